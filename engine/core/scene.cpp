@@ -1,0 +1,352 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/field_access.h"
+
+namespace engine {
+
+namespace {
+
+unsigned mixKey(unsigned seed, unsigned index) {
+  unsigned long long z = (static_cast<unsigned long long>(seed) << 32) + index + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<unsigned>(z ^ (z >> 31));
+}
+
+void visitTree(Object& object, const std::function<void(Object&)>& visit) {
+  visit(object);
+  for (const auto& child : object.children()) visitTree(*child, visit);
+}
+
+// The copy of one object and its subtree, without scene attachment; fills map.
+std::unique_ptr<Object> copyTree(const Object& source, ObjectMap& map) {
+  auto copy = std::make_unique<Object>(source.name());
+  copy->setTag(source.tag());
+  copy->setSource(source.source());
+  copy->setActive(source.activeSelf());
+  copy->setLocalPosition(source.localPosition());
+  copy->setLocalRotation(source.localRotation());
+  copy->setLocalScale(source.localScale());
+  map[&source] = copy.get();
+  for (const auto& c : source.components()) {
+    Component& added = copy->addComponent(c->classInfo());
+    for (const FieldInfo& f : c->classInfo().fields) copyField(f, *c, added);
+  }
+  for (const auto& child : source.children()) copy->adoptChild(copyTree(*child, map));
+  return copy;
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+  // Deactivation hooks run (music stops) before anything is freed.
+  for (const auto& root : roots_) root->refreshActive(false);
+  order_.clear();
+  added_.clear();
+  pendingStart_.clear();
+  calls_.clear();
+  roots_.clear();
+  templates_.clear();
+}
+
+Object& Scene::createObject(std::string name, Object* parent) {
+  auto owned = std::make_unique<Object>(std::move(name));
+  Object& object = *owned;
+  if (parent) {
+    parent->adoptChild(std::move(owned));
+    object.attachTo(parent->scene());
+    object.refreshActive(parent->activeInHierarchy());
+    return object;
+  }
+  return adoptRoot(std::move(owned));
+}
+
+Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
+  Object& object = *root;
+  roots_.push_back(std::move(root));
+  object.attachTo(this);
+  object.refreshActive(true);
+  return object;
+}
+
+std::unique_ptr<Object> Scene::takeRoot(Object& root) {
+  const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<Object> owned = std::move(*it);
+  roots_.erase(it);
+  return owned;
+}
+
+void Scene::putRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+
+Object& Scene::instantiate(const Object& prototype, Object* parent) {
+  ObjectMap map;
+  std::unique_ptr<Object> copy = copyTree(prototype, map);
+  for (const auto& [source, target] : map) {
+    for (const auto& c : target->components())
+      for (const FieldInfo& f : c->classInfo().fields) remapField(f, *c, map);
+  }
+  Object& object = *copy;
+  if (parent) {
+    parent->adoptChild(std::move(copy));
+    object.attachTo(this);
+    object.refreshActive(parent->activeInHierarchy());
+  } else {
+    adoptRoot(std::move(copy));
+  }
+  return object;
+}
+
+void Scene::destroy(Object& object) {
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.push_back(ObjectRef(object));
+}
+
+void Scene::forget(Object& object) {
+  visitTree(object, [](Object& o) {
+    for (const auto& c : o.components()) c->dying_ = true;
+  });
+}
+
+void Scene::flushDestroyed() {
+  if (destroyQueue_.empty()) return;
+  std::vector<ObjectRef> queue;
+  queue.swap(destroyQueue_);
+  std::vector<std::unique_ptr<Object>> doomed;
+  for (const ObjectRef& ref : queue) {
+    Object* object = ref.get();
+    if (!object) continue;
+    object->refreshActive(false);
+    forget(*object);
+    std::unique_ptr<Object> owned = object->parent() ? object->parent()->detachChild(*object) : takeRoot(*object);
+    if (owned) doomed.push_back(std::move(owned));
+  }
+  const auto dying = [](const Component* c) { return c->dying_; };
+  std::erase_if(order_, dying);
+  std::erase_if(added_, dying);
+  std::erase_if(pendingStart_, dying);
+  doomed.clear();
+}
+
+std::vector<std::unique_ptr<Object>> Scene::takeSurvivors() {
+  std::vector<std::unique_ptr<Object>> out;
+  for (auto it = roots_.begin(); it != roots_.end();) {
+    if (!(*it)->survivesSceneChange()) {
+      ++it;
+      continue;
+    }
+    forget(**it);
+    out.push_back(std::move(*it));
+    it = roots_.erase(it);
+  }
+  const auto dying = [](const Component* c) { return c->dying_; };
+  std::erase_if(order_, dying);
+  std::erase_if(added_, dying);
+  std::erase_if(pendingStart_, dying);
+  for (auto& root : out)
+    visitTree(*root, [](Object& o) {
+      for (const auto& c : o.components()) c->dying_ = false;
+    });
+  return out;
+}
+
+Object* Scene::findWithTag(std::string_view tag) const {
+  Object* found = nullptr;
+  forEachObject([&](Object& o) {
+    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<Object*> Scene::findAllActiveWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  forEachObject([&](Object& o) {
+    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  forEachObject([&](Object& o) {
+    if (o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+Object* Scene::findByPath(std::string_view path) const {
+  if (path.empty() || path.front() != '/') return nullptr;
+  const std::vector<std::unique_ptr<Object>>* level = &roots_;
+  Object* current = nullptr;
+  std::size_t pos = 1;
+  while (pos <= path.size()) {
+    const std::size_t end = std::min(path.find('/', pos), path.size());
+    std::string_view part = path.substr(pos, end - pos);
+    std::size_t wanted = 0;
+    if (!part.empty() && part.back() == ']') {
+      const std::size_t open = part.rfind('[');
+      if (open != std::string_view::npos) {
+        wanted = static_cast<std::size_t>(std::atoi(std::string(part.substr(open + 1)).c_str()));
+        part = part.substr(0, open);
+      }
+    }
+    Object* next = nullptr;
+    for (const auto& candidate : *level) {
+      if (candidate->name() != part) continue;
+      if (wanted == 0) {
+        next = candidate.get();
+        break;
+      }
+      --wanted;
+    }
+    if (!next) return nullptr;
+    current = next;
+    level = &current->children();
+    pos = end + 1;
+  }
+  return current;
+}
+
+Object* Scene::findById(std::string_view id) const {
+  Object* found = nullptr;
+  forEachObject([&](Object& o) {
+    if (!found && o.id() == id) found = &o;
+  });
+  return found;
+}
+
+void Scene::forEachObject(const std::function<void(Object&)>& visit) const {
+  for (const auto& root : roots_) visitTree(*root, visit);
+}
+
+Object& Scene::addTemplate(std::string name, std::unique_ptr<Object> root) {
+  Object& object = *root;
+  templates_[std::move(name)] = std::move(root);
+  return object;
+}
+
+const Object* Scene::findTemplate(std::string_view name) const {
+  const auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+MaterialRef Scene::findMaterial(std::string_view name) const {
+  const auto it = materials_.find(name);
+  return it == materials_.end() ? nullptr : it->second;
+}
+
+void Scene::componentAdded(Component& component) {
+  component.sceneIndex_ = nextSceneIndex_++;
+  component.shuffleKey_ = mixKey(shuffleSeed_, component.sceneIndex_);
+  component.dying_ = false;
+  added_.push_back(&component);
+  if (!component.started_) pendingStart_.push_back(&component);
+  startScanNeeded_ = true;
+  orderDirty_ = true;
+}
+
+void Scene::setUpdateOrder(UpdateOrder order, unsigned seed) {
+  updateOrder_ = order;
+  shuffleSeed_ = seed;
+  for (Component* c : order_) c->shuffleKey_ = mixKey(seed, c->sceneIndex_);
+  for (Component* c : added_) c->shuffleKey_ = mixKey(seed, c->sceneIndex_);
+  orderDirty_ = true;
+}
+
+void Scene::rebuildOrder() {
+  order_.insert(order_.end(), added_.begin(), added_.end());
+  added_.clear();
+  const UpdateOrder mode = updateOrder_;
+  std::stable_sort(order_.begin(), order_.end(), [mode](const Component* a, const Component* b) {
+    if (a->class_->order != b->class_->order) return a->class_->order < b->class_->order;
+    switch (mode) {
+      case UpdateOrder::Reverse: return a->sceneIndex_ > b->sceneIndex_;
+      case UpdateOrder::Shuffle: return a->shuffleKey_ < b->shuffleKey_;
+      case UpdateOrder::Scene: break;
+    }
+    return a->sceneIndex_ < b->sceneIndex_;
+  });
+  orderDirty_ = false;
+}
+
+bool Scene::runStartPass() {
+  startScanNeeded_ = false;
+  std::vector<Component*> batch;
+  batch.swap(pendingStart_);
+  // Start steps always run in execution order, then scene order.
+  std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+    if (a->class_->order != b->class_->order) return a->class_->order < b->class_->order;
+    return a->sceneIndex_ < b->sceneIndex_;
+  });
+  bool ranAny = false;
+  for (Component* c : batch) {
+    if (c->started_ || c->dying_) continue;
+    if (!c->object_->activeInHierarchy()) {
+      pendingStart_.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->start();
+    ranAny = true;
+  }
+  return ranAny;
+}
+
+void Scene::startPending() {
+  // A start step may activate or create objects whose components start in the same frame.
+  for (int pass = 0; pass < 64 && startScanNeeded_; ++pass) runStartPass();
+}
+
+void Scene::updateAll() {
+  if (orderDirty_) rebuildOrder();
+  const std::size_t count = order_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = order_[i];
+    if (!c->started_ || !c->object_->activeInHierarchy()) continue;
+    c->update();
+  }
+}
+
+void Scene::schedule(Component& target, const MethodInfo& method, double due) {
+  calls_.push_back(DelayedCall{AnyComponentRef(&target), &method, nullptr, due, nextSeq_++});
+}
+
+void Scene::scheduleRoutine(Component& owner, std::function<void()> then, double due) {
+  calls_.push_back(DelayedCall{AnyComponentRef(&owner), nullptr, std::move(then), due, nextSeq_++});
+}
+
+void Scene::runDueCalls(double now) {
+  if (calls_.empty()) return;
+  constexpr double kSlack = 1e-6;  // fixed steps add up with rounding
+  dueNow_.clear();
+  for (auto it = calls_.begin(); it != calls_.end();) {
+    if (it->due <= now + kSlack) {
+      dueNow_.push_back(std::move(*it));
+      it = calls_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(dueNow_.begin(), dueNow_.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  std::vector<DelayedCall> running;
+  running.swap(dueNow_);
+  for (DelayedCall& call : running) {
+    Component* target = call.target.getAny();
+    if (!target || target->dying_) continue;
+    if (call.method) {
+      call.method->call(*target, MethodArg{});
+    } else if (target->isActive() && call.routine) {
+      call.routine();
+    }
+  }
+}
+
+}  // namespace engine

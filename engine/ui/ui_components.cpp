@@ -1,0 +1,5 @@
+#include "engine/ui/ui_components.h"
+
+namespace engine {
+void registerUiComponents(Registry&) {}
+}  // namespace engine
