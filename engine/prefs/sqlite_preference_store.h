@@ -1,0 +1,49 @@
+#pragma once
+// The preference store in one SQLite file. Values live in memory; flush writes
+// them in one transaction, so a process killed at any moment leaves a file that
+// holds exactly what the last finished flush wrote.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/memory_preference_store.h"
+
+namespace engine {
+
+// $XDG_DATA_HOME/zephtara, or ~/.local/share/zephtara.
+std::string defaultDataDir();
+// The store's file inside a data folder.
+std::string preferencesPath(const std::string& dataDir);
+
+class SqlitePreferenceStore : public PreferenceStore {
+ public:
+  // Opens or creates the file (and its folder). A damaged or foreign file is
+  // moved aside (never deleted) and the store starts empty; messages receives a
+  // line for that and for any other trouble, for the engine log.
+  static std::unique_ptr<SqlitePreferenceStore> open(const std::string& path, std::vector<std::string>& messages);
+  ~SqlitePreferenceStore() override;
+
+  int getInt(std::string_view key) const override;
+  std::string getString(std::string_view key) const override;
+  bool hasKey(std::string_view key) const override;
+  void setInt(std::string_view key, int value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  void deleteKey(std::string_view key) override;
+  void deleteAll() override;
+  void flush() override;
+
+  const std::string& path() const { return path_; }
+  // The last flush failure (disk full, file gone), empty when none.
+  const std::string& lastError() const { return lastError_; }
+
+ private:
+  SqlitePreferenceStore() = default;
+  struct Db;
+  std::string path_;
+  MemoryPreferenceStore values_;
+  std::unique_ptr<Db> db_;
+  std::string lastError_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Field values as text, in the YAML notation of the scene files: the scenario
+// runner sets and reads fields with these, e.g. "3", "[1, 2, 0.5]", "going",
+// "/Rooms/A/Box1" (an object by path), "[/A, /B]".
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/registry.h"
+
+namespace engine {
+
+class Scene;
+
+// Parses text as a value of the field and stores it; false with a message when
+// the text does not fit the field's type or a reference names nothing.
+bool setFieldFromText(Scene& scene, Component& component, const FieldInfo& field, std::string_view text,
+                      std::string& error);
+
+// The field's value in the same notation (objects by path, "null" when empty).
+std::string fieldToText(const Component& component, const FieldInfo& field);
+
+}  // namespace engine

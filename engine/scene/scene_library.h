@@ -1,0 +1,53 @@
+#pragma once
+// Scene files: "NAME" loads scenes/NAME.yaml. YAML with comments: an object
+// tree with components and their field values, templates with overrides,
+// includes, materials, and bindings of taps and clicks to component methods.
+// Loading validates everything and reports every problem with file and line;
+// a bad scene is never half-loaded.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_source.h"
+
+namespace engine {
+
+// A check the game adds for its own scene data, run on every loaded scene.
+using SceneRule = std::function<void(const Scene& scene, std::vector<SceneProblem>& problems)>;
+
+// Objects carrying one of the tags must have names without "/" that are unique
+// among the objects of their tag.
+SceneRule uniqueNamesRule(std::vector<std::string> tags);
+
+struct SceneLibraryOptions {
+  std::string scenesDir;  // where NAME.yaml lives
+  std::string assetsDir;  // pictures and sounds are named relative to it
+};
+
+class SceneLibrary : public SceneSource {
+ public:
+  explicit SceneLibrary(SceneLibraryOptions options);
+
+  std::unique_ptr<Scene> load(std::string_view name, Engine& engine, std::vector<SceneProblem>& problems) override;
+  std::unique_ptr<Scene> loadFile(const std::string& path, Engine& engine, std::vector<SceneProblem>& problems) const;
+  // A scene from text (tests, fuzzing); includes resolve against scenesDir.
+  std::unique_ptr<Scene> loadText(std::string_view yaml, const std::string& fileName, Engine& engine,
+                                  std::vector<SceneProblem>& problems) const;
+
+  void addRule(SceneRule rule) { rules_.push_back(std::move(rule)); }
+  const SceneLibraryOptions& options() const { return options_; }
+
+ private:
+  SceneLibraryOptions options_;
+  std::vector<SceneRule> rules_;
+};
+
+// Validates scene files (each a whole scene) and returns the problems of all of them.
+std::vector<SceneProblem> checkSceneFiles(const std::vector<std::string>& paths, const SceneLibrary& library,
+                                          Engine& engine);
+
+}  // namespace engine
