@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_click_trigger.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_layout_group.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ void registerUiComponents(Registry& registry) {
   registry.add<Image>("Image");
   registry.add<Button>("Button");
   registry.add<PointerClickTrigger>("PointerClickTrigger");
+  // After the game's steps, so children added or resized this frame are in place when it is drawn.
+  registry.add<UiLayoutGroup>("UiLayoutGroup", 1000);
 }
 
 }  // namespace engine
