@@ -16,6 +16,10 @@ namespace {
 using Outcome = std::optional<ScenarioFailure>;
 constexpr std::nullopt_t kPassed = std::nullopt;
 
+// Far beyond any scene's needs; a larger number is a typo that would stall the run.
+constexpr long long kMostFrames = 1000000;
+constexpr double kMostSeconds = 3600.0;
+
 // What an argument must look like; Field follows its Component and Value its Field.
 enum class Arg {
   Name,
@@ -127,12 +131,13 @@ std::optional<std::string> checkArg(const CommandArgs& args, std::size_t i, Arg 
     case Arg::Text: return std::nullopt;
     case Arg::Count: {
       const std::optional<long long> n = parseInteger(t.text);
-      if (t.quoted || !n || *n < 0) return wanted("a whole number");
+      if (t.quoted || !n || *n < 0 || *n > kMostFrames) return wanted("a whole number up to " + std::to_string(kMostFrames));
       return std::nullopt;
     }
     case Arg::Seconds: {
       const std::optional<double> s = parseNumber(t.text);
-      if (t.quoted || !s || *s <= 0.0) return wanted("a positive number of seconds");
+      if (t.quoted || !s || *s <= 0.0 || *s > kMostSeconds)
+        return wanted("a positive number of seconds up to " + formatNumber(kMostSeconds));
       return std::nullopt;
     }
     case Arg::Number:
@@ -234,11 +239,11 @@ bool onCanvas(const Vec2& p) { return p.x >= 0.0f && p.x <= kCanvasWidth && p.y 
 
 // ---- what the recording services saw ----
 
-std::vector<const PlayedSound*> oneShotsSince(ScenarioSession& session) {
+// One-shots and clips started by their sources (music included) alike.
+std::vector<const PlayedSound*> soundsSince(ScenarioSession& session) {
   std::vector<const PlayedSound*> out;
   const auto& played = session.audio().played();
-  for (std::size_t i = std::min(session.soundMark, played.size()); i < played.size(); ++i)
-    if (!played[i].music) out.push_back(&played[i]);
+  for (std::size_t i = std::min(session.soundMark, played.size()); i < played.size(); ++i) out.push_back(&played[i]);
   return out;
 }
 
@@ -483,7 +488,7 @@ Outcome expectNoLog(ScenarioSession& s, const CommandArgs& a) {
 }
 
 Outcome expectSound(ScenarioSession& s, const CommandArgs& a) {
-  const auto sounds = oneShotsSince(s);
+  const auto sounds = soundsSince(s);
   const bool anyVolume = a.size() < 2;
   const auto match = [&](const PlayedSound* p) {
     return p->clip == a[0].text && (anyVolume || closeEnough(p->volume, numberArg(a[1])));
@@ -494,7 +499,7 @@ Outcome expectSound(ScenarioSession& s, const CommandArgs& a) {
 }
 
 Outcome expectNoSound(ScenarioSession& s, const CommandArgs& a) {
-  const auto sounds = oneShotsSince(s);
+  const auto sounds = soundsSince(s);
   if (std::none_of(sounds.begin(), sounds.end(), [&](const PlayedSound* p) { return p->clip == a[0].text; }))
     return kPassed;
   return failure("no sound " + a[0].text, describeSounds(sounds));
@@ -529,7 +534,9 @@ Outcome expectScene(ScenarioSession& s, const CommandArgs& a) {
 Outcome expectOpened(ScenarioSession& s, const CommandArgs& a) {
   const std::vector<std::string>& opened = s.device().openedAddresses();
   if (contains(opened, a[0].text)) return kPassed;
-  return failure("the address " + a[0].text + " opened", describeList(opened, "no address opened"));
+  const std::vector<std::string>& refused = s.device().refusedAddresses();
+  const std::string alsoRefused = refused.empty() ? "" : "; refused: " + describeList(refused, "");
+  return failure("the address " + a[0].text + " opened", describeList(opened, "no address opened") + alsoRefused);
 }
 
 Outcome expectNeverSleep(ScenarioSession& s, const CommandArgs& a) {

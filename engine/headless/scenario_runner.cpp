@@ -86,14 +86,13 @@ bool ScenarioRunner::run(const Script& script) {
     }
   }
   ScenarioSession session(scenes_, settings_, std::move(store), storeMessages);
-  long long frames = 0;
   for (const ScenarioCommand& command : script.commands) {
     if (std::optional<ScenarioFailure> failure = runCommand(session, command)) {
       printFailure(err_, script.file, command.line, *failure);
       return false;
     }
   }
-  frames = static_cast<long long>(session.engine().clock().frameCount());
+  const auto frames = session.engine().clock().frameCount();
   out_ << script.file << ": passed (" << frames << (frames == 1 ? " frame" : " frames") << ")\n";
   return true;
 }

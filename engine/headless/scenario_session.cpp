@@ -125,6 +125,7 @@ ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& se
   ads_ = parts.ads;
   engine_ = std::make_unique<Engine>(std::move(parts.services));
   engine_->log().setEcho(settings.echoLog);
+  audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);
   auto source = std::make_unique<RecordingSceneSource>(scenes);
   source_ = source.get();
