@@ -104,8 +104,8 @@ std::string describeValue(const ScriptToken& value) { return value.quoted ? quot
 
 // A script writes string fields as plain text; every other type in the field notation.
 bool assignField(Scene& scene, Component& component, const FieldInfo& field, const ScriptToken& value,
-                 std::string& error) {
-  if (field.type != FieldType::String) return setFieldFromText(scene, component, field, value.text, error);
+                 std::string_view assetsDir, std::string& error) {
+  if (field.type != FieldType::String) return setFieldFromText(scene, component, field, value.text, error, assetsDir);
   field.of<std::string>(component) = value.text;
   return true;
 }
@@ -113,86 +113,83 @@ bool assignField(Scene& scene, Component& component, const FieldInfo& field, con
 std::optional<std::string> checkFieldValue(const ClassInfo& info, const FieldInfo& field, const ScriptToken& value,
                                            Scene& scratch) {
   if (!isPlainFieldType(field.type)) return std::nullopt;
-  const std::unique_ptr<Component> probe = info.create();
+  Object holder("probe");
   std::string error;
-  if (assignField(scratch, *probe, field, value, error)) return std::nullopt;
+  if (assignField(scratch, holder.addComponent(info), field, value, {}, error)) return std::nullopt;
   return "bad value " + describeValue(value) + " for " + info.name + "." + field.name + ": " + error;
 }
 
-std::optional<std::string> checkArg(const CommandArgs& args, std::size_t i, Arg kind, Scene& scratch) {
-  const ScriptToken& t = args[i];
-  const auto wanted = [&](std::string_view what) {
-    return std::optional<std::string>("expected " + std::string(what) + ", found " + describeValue(t));
+bool fitsNumberIn(const ScriptToken& t, double least, double most, bool leastIncluded = true) {
+  const std::optional<double> v = t.quoted ? std::nullopt : parseNumber(t.text);
+  return v && (leastIncluded ? *v >= least : *v > least) && *v <= most;
+}
+
+bool fitsStoreValue(const ScriptToken& t) {
+  if (t.quoted) return true;
+  const std::optional<long long> n = parseInteger(t.text);
+  return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max();
+}
+
+// The form of an argument that needs nothing but itself, and what to ask for instead.
+struct ArgForm {
+  Arg kind;
+  bool (*fits)(const ScriptToken&);
+  std::string wanted;
+};
+
+const std::vector<ArgForm>& argForms() {
+  static const std::vector<ArgForm> forms = {
+      {Arg::Name, [](const ScriptToken& t) { return !t.text.empty(); }, "a name"},
+      {Arg::Text, [](const ScriptToken&) { return true; }, ""},
+      {Arg::Count, [](const ScriptToken& t) { return fitsNumberIn(t, 0, kMostFrames) && isIntegerValue(t); },
+       "a whole number up to " + std::to_string(kMostFrames)},
+      {Arg::Seconds, [](const ScriptToken& t) { return fitsNumberIn(t, 0.0, kMostSeconds, false); },
+       "a positive number of seconds up to " + formatNumber(kMostSeconds)},
+      {Arg::Number, [](const ScriptToken& t) { return !t.quoted && parseNumber(t.text).has_value(); }, "a number"},
+      {Arg::CanvasX, [](const ScriptToken& t) { return fitsNumberIn(t, 0.0, kCanvasWidth); },
+       "a canvas coordinate from 0 to " + formatNumber(kCanvasWidth)},
+      {Arg::CanvasY, [](const ScriptToken& t) { return fitsNumberIn(t, 0.0, kCanvasHeight); },
+       "a canvas coordinate from 0 to " + formatNumber(kCanvasHeight)},
+      {Arg::Bool, [](const ScriptToken& t) { return !t.quoted && parseBool(t.text).has_value(); }, "true or false"},
+      {Arg::StoreValue, fitsStoreValue, "an integer of 32 bits or a \"quoted\" string"},
+      {Arg::Vector, [](const ScriptToken& t) { return parseVector(t.text).has_value(); }, "a vector [x, y, z]"},
+      {Arg::Order, [](const ScriptToken& t) { return parseOrder(t.text).has_value(); },
+       "scene, reverse or shuffle:SEED"},
+      {Arg::AdMode, [](const ScriptToken& t) { return parseAdMode(t.text).has_value(); },
+       "offline, fill, no-fill or not-ready"},
+      {Arg::Platform, [](const ScriptToken& t) { return parsePlatform(t.text).has_value(); },
+       "android, iphone or desktop"},
+      {Arg::AdKind,
+       [](const ScriptToken& t) { return t.text == "interstitial" || t.text == "rewarded" || t.text == "none"; },
+       "interstitial, rewarded or none"},
   };
-  switch (kind) {
-    case Arg::Name:
-      if (t.text.empty()) return wanted("a name");
-      return std::nullopt;
-    case Arg::Text: return std::nullopt;
-    case Arg::Count: {
-      const std::optional<long long> n = parseInteger(t.text);
-      if (t.quoted || !n || *n < 0 || *n > kMostFrames) return wanted("a whole number up to " + std::to_string(kMostFrames));
-      return std::nullopt;
-    }
-    case Arg::Seconds: {
-      const std::optional<double> s = parseNumber(t.text);
-      if (t.quoted || !s || *s <= 0.0 || *s > kMostSeconds)
-        return wanted("a positive number of seconds up to " + formatNumber(kMostSeconds));
-      return std::nullopt;
-    }
-    case Arg::Number:
-      if (t.quoted || !parseNumber(t.text)) return wanted("a number");
-      return std::nullopt;
-    case Arg::CanvasX:
-    case Arg::CanvasY: {
-      const double limit = kind == Arg::CanvasX ? kCanvasWidth : kCanvasHeight;
-      const std::optional<double> v = parseNumber(t.text);
-      if (t.quoted || !v || *v < 0.0 || *v > limit)
-        return wanted("a canvas coordinate from 0 to " + formatNumber(limit));
-      return std::nullopt;
-    }
-    case Arg::Bool:
-      if (t.quoted || !parseBool(t.text)) return wanted("true or false");
-      return std::nullopt;
-    case Arg::StoreValue:
-      if (!t.quoted && !parseInteger(t.text)) return wanted("an integer or a \"quoted\" string");
-      if (isIntegerValue(t) &&
-          (integerArg(t) < std::numeric_limits<int>::min() || integerArg(t) > std::numeric_limits<int>::max()))
-        return wanted("an integer that fits 32 bits");
-      return std::nullopt;
-    case Arg::Vector:
-      if (!parseVector(t.text)) return wanted("a vector [x, y, z]");
-      return std::nullopt;
-    case Arg::Order:
-      if (!parseOrder(t.text)) return wanted("scene, reverse or shuffle:SEED");
-      return std::nullopt;
-    case Arg::AdMode:
-      if (!parseAdMode(t.text)) return wanted("offline, fill, no-fill or not-ready");
-      return std::nullopt;
-    case Arg::Platform:
-      if (!parsePlatform(t.text)) return wanted("android, iphone or desktop");
-      return std::nullopt;
-    case Arg::AdKind:
-      if (t.text != "interstitial" && t.text != "rewarded" && t.text != "none")
-        return wanted("interstitial, rewarded or none");
-      return std::nullopt;
-    case Arg::Component:
-      if (!classNamed(t.text)) return "unknown component " + quoteForScript(t.text) + didYouMean(t.text, classNames());
-      return std::nullopt;
-    case Arg::Field: {
-      const ClassInfo* info = classNamed(args[i - 1].text);
-      if (!info || fieldNamed(*info, t.text)) return std::nullopt;
-      return info->name + " has no field " + quoteForScript(t.text) + didYouMean(t.text, fieldNames(*info)) +
-             "; its fields: " + joined(fieldNames(*info));
-    }
-    case Arg::Value: {
-      const ClassInfo* info = classNamed(args[i - 2].text);
-      const FieldInfo* field = info ? fieldNamed(*info, args[i - 1].text) : nullptr;
-      if (!field) return std::nullopt;
-      return checkFieldValue(*info, *field, t, scratch);
-    }
+  return forms;
+}
+
+// Component, Field and Value, which read the arguments before them.
+std::optional<std::string> checkFieldArg(const CommandArgs& args, std::size_t i, Arg kind, Scene& scratch) {
+  const ScriptToken& t = args[i];
+  if (kind == Arg::Component) {
+    if (classNamed(t.text)) return std::nullopt;
+    return "unknown component " + quoteForScript(t.text) + didYouMean(t.text, classNames());
   }
-  return std::nullopt;
+  const ClassInfo* info = classNamed(args[i - (kind == Arg::Field ? 1 : 2)].text);
+  if (!info) return std::nullopt;  // already reported
+  if (kind == Arg::Field) {
+    if (fieldNamed(*info, t.text)) return std::nullopt;
+    return info->name + " has no field " + quoteForScript(t.text) + didYouMean(t.text, fieldNames(*info)) +
+           "; its fields: " + joined(fieldNames(*info));
+  }
+  const FieldInfo* field = fieldNamed(*info, args[i - 1].text);
+  return field ? checkFieldValue(*info, *field, t, scratch) : std::nullopt;
+}
+
+std::optional<std::string> checkArg(const CommandArgs& args, std::size_t i, Arg kind, Scene& scratch) {
+  const auto& forms = argForms();
+  const auto form = std::find_if(forms.begin(), forms.end(), [&](const ArgForm& f) { return f.kind == kind; });
+  if (form == forms.end()) return checkFieldArg(args, i, kind, scratch);
+  if (form->fits(args[i])) return std::nullopt;
+  return "expected " + form->wanted + ", found " + describeValue(args[i]);
 }
 
 // ---- the scene the commands work on ----
@@ -406,7 +403,7 @@ Outcome runAdClose(ScenarioSession& s, const CommandArgs&) {
 Outcome runSet(ScenarioSession& s, const CommandArgs& a) {
   return withField(s, a, [&](Scene& scene, Object&, Component& component, const FieldInfo& field) -> Outcome {
     std::string error;
-    if (assignField(scene, component, field, a[3], error)) return kPassed;
+    if (assignField(scene, component, field, a[3], s.assetsDir(), error)) return kPassed;
     return failure("a value for " + component.classInfo().name + "." + field.name, error);
   });
 }
@@ -437,11 +434,13 @@ Outcome expectNoKey(ScenarioSession& s, const CommandArgs& a) {
 
 Outcome expectField(ScenarioSession& s, const CommandArgs& a) {
   return withField(s, a, [&](Scene& scene, Object& object, Component& component, const FieldInfo& field) -> Outcome {
-    const std::unique_ptr<Component> wanted = component.classInfo().create();
+    // The expected value, on an object outside the scene that never starts.
+    Object holder("expected");
+    Component& wanted = holder.addComponent(component.classInfo());
     std::string error;
     const std::string what = component.classInfo().name + "." + field.name + " of " + object.path();
-    if (!assignField(scene, *wanted, field, a[3], error)) return failure("a value for " + what, error);
-    if (sameFieldValue(field, component, *wanted)) return kPassed;
+    if (!assignField(scene, wanted, field, a[3], s.assetsDir(), error)) return failure("a value for " + what, error);
+    if (sameFieldValue(field, component, wanted)) return kPassed;
     return failure(what + " to be " + describeValue(a[3]), describeField(component, field));
   });
 }

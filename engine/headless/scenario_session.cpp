@@ -117,7 +117,7 @@ std::optional<ScenarioFailure> RecordingSceneSource::takeFailure() {
 
 ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& settings,
                                  std::unique_ptr<PreferenceStore> store, const std::vector<std::string>& storeMessages)
-    : step_(settings.step) {
+    : step_(settings.step), assetsDir_(settings.assetsDir) {
   HeadlessServices parts = makeServices(SimulatedAdSettings{settings.ads});
   if (store) parts.services.prefs = std::move(store);
   audio_ = parts.audio;

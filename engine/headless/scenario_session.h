@@ -18,7 +18,8 @@ struct ScenarioSettings {
   AdMode ads = AdMode::Fill;
   UpdateOrder order = UpdateOrder::Scene;
   unsigned orderSeed = 0;
-  bool echoLog = true;  // engine log lines to stderr as they are written
+  bool echoLog = true;    // engine log lines to stderr as they are written
+  std::string assetsDir;  // where pictures and sounds named in field values are
 };
 
 // Why a script line failed: printed as "expected E, found F", after the details.
@@ -56,6 +57,7 @@ class ScenarioSession {
   RecordingDevice& device() { return *device_; }
   SimulatedAdNetwork& ads() { return *ads_; }
   float step() const { return step_; }
+  const std::string& assetsDir() const { return assetsDir_; }
 
   std::optional<ScenarioFailure> loadScene(std::string_view name);
   std::optional<ScenarioFailure> runFrames(long long count);
@@ -73,6 +75,7 @@ class ScenarioSession {
   RecordingDevice* device_ = nullptr;
   SimulatedAdNetwork* ads_ = nullptr;
   float step_;
+  std::string assetsDir_;
 };
 
 // An object by path ("/Root/Child") or by a name unique in the scene; nullptr
