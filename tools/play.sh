@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C "$root/build/release" zephtara-run
-exec "$root/build/release/app/zephtara-run" --scenes "$root/tests/fixtures/sample" "$root/tests/fixtures/sample/demo.scn" "$@"
+exec "$root/build/release/app/zephtara-run" --scenes "$root/tests/fixtures/sample" --assets "$root/tests/fixtures/sample" "$root/tests/fixtures/sample/demo.scn" "$@"

@@ -1,0 +1,35 @@
+#pragma once
+// The commands of scenario scripts: each is checked when the script is read
+// (name, argument count, the form of every value, component classes and
+// fields) and run later against a session.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/headless/scenario_script.h"
+#include "engine/headless/scenario_session.h"
+
+namespace engine::headless {
+
+struct CommandSpec;
+using CommandArgs = std::vector<ScriptToken>;
+
+struct ScenarioCommand {
+  const CommandSpec* spec = nullptr;
+  int line = 0;
+  CommandArgs args;
+};
+
+// Checks every line; the commands of the lines without errors, the errors of the others.
+// scratch is an empty scene that field values are tried on.
+std::vector<ScenarioCommand> parseCommands(const ScriptText& text, Scene& scratch, std::vector<ScriptError>& errors);
+
+std::optional<ScenarioFailure> runCommand(ScenarioSession& session, const ScenarioCommand& command);
+
+// "tap OBJECT", for error messages and the documentation's check.
+std::string commandUsage(const CommandSpec& spec);
+std::vector<std::string> allCommandUsages();
+
+}  // namespace engine::headless
