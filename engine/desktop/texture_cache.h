@@ -1,0 +1,28 @@
+#pragma once
+// Textures made from picture files, kept while the window lives. A file that
+// cannot be read is tried once and then drawn without its picture.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/desktop/gl_resources.h"
+
+namespace engine::desktop {
+
+class TextureCache {
+ public:
+  explicit TextureCache(Log& log) : log_(&log) {}
+  // The picture rasterised at about width x height pixels (rounded up to
+  // steps, so a resize does not rasterise it again every frame).
+  const GlTexture* picture(const std::string& path, int width, int height, bool repeat = false);
+  void clear() { textures_.clear(); }
+
+ private:
+  Log* log_;
+  std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<GlTexture>> textures_;
+};
+
+}  // namespace engine::desktop
