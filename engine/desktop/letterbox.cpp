@@ -33,8 +33,10 @@ Vec2 windowToCanvas(const Viewport& viewport, int drawableHeight, Vec2 pixel) {
 }
 
 bool insideViewport(const Viewport& viewport, int drawableHeight, Vec2 pixel) {
-  const Vec2 c = windowToCanvas(viewport, drawableHeight, pixel);
-  return c.x >= 0.0f && c.y >= 0.0f && c.x <= kCanvasWidth && c.y <= kCanvasHeight;
+  // In pixels, so the canvas's own edges count as inside whatever the rounding.
+  const float fromBottom = static_cast<float>(drawableHeight) - pixel.y;
+  return pixel.x >= static_cast<float>(viewport.x) && pixel.x <= static_cast<float>(viewport.x + viewport.width) &&
+         fromBottom >= static_cast<float>(viewport.y) && fromBottom <= static_cast<float>(viewport.y + viewport.height);
 }
 
 }  // namespace engine::desktop

@@ -219,6 +219,7 @@ std::optional<Raster> rasterizePicture(const std::string& path, int width, int h
               height / static_cast<double>(cairo_image_surface_get_height(png.get())));
   cairo_set_source_surface(cr.get(), png.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);  // no faded edges when scaled up
   cairo_paint(cr.get());
   return rasterFromSurface(target.get());
 }
