@@ -16,7 +16,9 @@
 
 namespace engine {
 
-// A check the game adds for its own scene data, run on every loaded scene.
+// A check the game adds for its own scene data, run on every loaded scene
+// once it is built and before it is handed over: its objects are not yet
+// active in the hierarchy, so a rule reads activeSelf().
 using SceneRule = std::function<void(const Scene& scene, std::vector<SceneProblem>& problems)>;
 
 // Objects carrying one of the tags must have names without "/" that are unique
@@ -38,10 +40,19 @@ class SceneLibrary : public SceneSource {
   std::unique_ptr<Scene> loadText(std::string_view yaml, const std::string& fileName, Engine& engine,
                                   std::vector<SceneProblem>& problems) const;
 
+  // Validates a scene file like loadFile, without keeping the scene.
+  bool checkFile(const std::string& path, Engine& engine, std::vector<SceneProblem>& problems) const;
+
   void addRule(SceneRule rule) { rules_.push_back(std::move(rule)); }
   const SceneLibraryOptions& options() const { return options_; }
 
  private:
+  struct TopFile;
+  TopFile topFile(const std::string& path) const;
+  // The scene, attached when asked, or nullptr after adding its problems.
+  std::unique_ptr<Scene> build(const TopFile& top, Engine& engine, std::vector<SceneProblem>& problems,
+                               bool attach) const;
+
   SceneLibraryOptions options_;
   std::vector<SceneRule> rules_;
 };

@@ -1,0 +1,387 @@
+#include "engine/scene/scene_builder.h"
+
+#include <algorithm>
+
+#include "engine/graphics/material.h"
+
+namespace engine::scenefile {
+
+namespace {
+
+std::string where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
+
+// "Door" or "Door[2]": a name and which of the children of that name.
+bool splitIndex(std::string_view part, std::string_view& name, std::size_t& index) {
+  name = part;
+  index = 0;
+  if (part.empty() || part.back() != ']') return true;
+  const std::size_t open = part.rfind('[');
+  if (open == std::string_view::npos) return true;
+  const std::optional<int> n = parseInt(part.substr(open + 1, part.size() - open - 2));
+  if (!n || *n < 0) return false;
+  name = part.substr(0, open);
+  index = static_cast<std::size_t>(*n);
+  return true;
+}
+
+// An object below root by a relative path "Child/Grand"; root itself for "".
+Object* findBelow(Object& root, std::string_view path) {
+  Object* current = &root;
+  while (!path.empty()) {
+    const std::size_t end = std::min(path.find('/'), path.size());
+    std::string_view name;
+    std::size_t wanted = 0;
+    if (!splitIndex(path.substr(0, end), name, wanted)) return nullptr;
+    Object* next = nullptr;
+    for (const auto& child : current->children()) {
+      if (child->name() != name) continue;
+      if (wanted-- == 0) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    path.remove_prefix(std::min(end + 1, path.size()));
+  }
+  return current;
+}
+
+}  // namespace
+
+Object* SceneBuilder::Names::object(std::string_view ref) {
+  if (!ref.empty() && ref.front() == '/') return scene_.findByPath(ref);
+  for (const Scope* s = scope_; s; s = s->parent) {
+    if (const auto it = s->ids.find(ref); it != s->ids.end()) return it->second;
+  }
+  return nullptr;
+}
+
+Object* SceneBuilder::Names::templateRoot(std::string_view name) {
+  const auto it = scene_.templates().find(name);
+  return it == scene_.templates().end() ? nullptr : it->second.get();
+}
+
+MaterialRef SceneBuilder::Names::material(std::string_view name) { return scene_.findMaterial(name); }
+
+PictureRef SceneBuilder::Names::picture(std::string_view name, std::string& why) { return assets_.picture(name, why); }
+
+SoundRef SceneBuilder::Names::sound(std::string_view name, std::string& why) { return assets_.sound(name, why); }
+
+SceneBuilder::SceneBuilder(Scene& scene, AssetFolder& assets, std::vector<SceneProblem>& problems)
+    : scene_(scene), problems_(problems), names_(scene, assets), global_(&newScope(nullptr)) {}
+
+SceneBuilder::Scope& SceneBuilder::newScope(const Scope* parent) {
+  scopes_.push_back(Scope{parent, {}});
+  return scopes_.back();
+}
+
+bool SceneBuilder::spend(const FileReport& report, const YAML::Node& at) {
+  if (++work_ <= kMaxWork) return true;
+  if (work_ == kMaxWork + 1)
+    report.at(
+        at, "the scene is too large: more than " + std::to_string(kMaxWork) + " objects, components and field values");
+  return false;
+}
+
+void SceneBuilder::build(const std::vector<SceneFilePart>& parts) {
+  for (const SceneFilePart& part : parts) addMaterials(part);
+  for (const SceneFilePart& part : parts) addTemplates(part);
+  for (const SceneFilePart& part : parts) readRender(part);
+  buildTemplates();
+  for (const SceneFilePart& part : parts) buildRoots(part);
+  applyAssignments();
+}
+
+void SceneBuilder::attach() {
+  std::vector<std::unique_ptr<Object>> roots;
+  while (!scene_.roots().empty()) roots.push_back(scene_.takeRoot(*scene_.roots().front()));
+  for (auto& root : roots) scene_.adoptRoot(std::move(root));
+}
+
+void SceneBuilder::addMaterials(const SceneFilePart& part) {
+  const FileReport r = report(part.file);
+  if (!readable(part.materials, YAML::NodeType::Map, r, "materials is a map of names to materials")) return;
+  MapReader map(part.materials, r.sink());
+  for (MapReader::Entry* entry : map.takeRest()) {
+    const auto [first, added] = materialSources_.emplace(entry->key, where(part.file, entry->keyLine));
+    if (!added) {
+      r.at(entry->keyLine, "material " + inQuotes(entry->key) + " is already defined at " + first->second);
+      continue;
+    }
+    auto material = std::make_shared<Material>();
+    material->name = entry->key;
+    readMaterial(entry->value, *material, r);
+    scene_.addMaterial(entry->key, std::move(material));
+  }
+}
+
+void SceneBuilder::readMaterial(const YAML::Node& node, Material& material, const FileReport& r) {
+  if (!readable(node, YAML::NodeType::Map, r, "a material is a map of color, picture, emission, transparent, floats"))
+    return;
+  ValueDecoder values = decoder(r);
+  MapReader map(node, r.sink());
+  if (const YAML::Node* v = map.take("color")) values.read(*v, material.color);
+  if (const YAML::Node* v = map.take("picture")) values.read(*v, material.picture);
+  if (const YAML::Node* v = map.take("emission")) values.read(*v, material.emission);
+  if (const YAML::Node* v = map.take("transparent")) values.read(*v, material.transparent);
+  if (const YAML::Node* floats = map.take("floats"); floats && !floats->IsNull()) {
+    if (!floats->IsMap()) r.at(*floats, "floats is a map of property names to numbers");
+    MapReader properties(*floats, r.sink());
+    for (MapReader::Entry* p : properties.takeRest()) {
+      float value = 0.0f;
+      if (values.read(p->value, value)) material.setFloat(p->key, value);
+    }
+  }
+  map.reportUnknown("in a material");
+}
+
+void SceneBuilder::addTemplates(const SceneFilePart& part) {
+  const FileReport r = report(part.file);
+  if (!readable(part.templates, YAML::NodeType::Map, r, "templates is a map of names to objects")) return;
+  MapReader map(part.templates, r.sink());
+  for (MapReader::Entry* entry : map.takeRest()) {
+    const auto [first, added] =
+        templates_.emplace(entry->key, TemplateSource{entry->value, &part.file, entry->keyLine});
+    if (!added)
+      r.at(entry->keyLine, "template " + inQuotes(entry->key) + " is already defined at " +
+                               where(*first->second.file, first->second.line));
+  }
+}
+
+void SceneBuilder::readRender(const SceneFilePart& part) {
+  const FileReport r = report(part.file);
+  const YAML::Node& node = part.render;
+  if (node.IsNull()) return;
+  if (!renderSource_.empty()) {
+    r.at(node, "render settings are already given at " + renderSource_);
+    return;
+  }
+  renderSource_ = where(part.file, lineOf(node));
+  if (!node.IsMap()) {
+    r.at(node, "render is a map of ambient, fog and sky");
+    return;
+  }
+  RenderSettings& settings = scene_.renderSettings();
+  ValueDecoder values = decoder(r);
+  MapReader map(node, r.sink());
+  if (const YAML::Node* v = map.take("ambient")) values.read(*v, settings.ambientColor);
+  if (const YAML::Node* v = map.take("sky")) values.read(*v, settings.sky);
+  if (const YAML::Node* fog = map.take("fog")) {
+    settings.fog = true;
+    if (!fog->IsMap()) r.at(*fog, "fog is a map of color and density");
+    MapReader fogMap(*fog, r.sink());
+    if (const YAML::Node* v = fogMap.take("color")) values.read(*v, settings.fogColor);
+    if (const YAML::Node* v = fogMap.take("density")) values.read(*v, settings.fogDensity);
+    fogMap.reportUnknown("in fog");
+  }
+  map.reportUnknown("in render");
+}
+
+void SceneBuilder::buildTemplates() {
+  for (const auto& [name, source] : templates_) {
+    expanding_.push_back(name);
+    std::unique_ptr<Object> root = buildObject(source.node, Context{source.file, &newScope(global_), 0}, &name);
+    expanding_.pop_back();
+    if (root) scene_.addTemplate(name, std::move(root));
+  }
+}
+
+void SceneBuilder::buildRoots(const SceneFilePart& part) {
+  const FileReport r = report(part.file);
+  if (!readable(part.objects, YAML::NodeType::Sequence, r, "objects is a list of objects")) return;
+  for (const YAML::Node& node : part.objects) {
+    std::unique_ptr<Object> root = buildObject(node, Context{&part.file, global_, 0}, nullptr);
+    if (root) scene_.putRoot(std::move(root));
+  }
+}
+
+std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const Context& ctx,
+                                                  const std::string* defaultName) {
+  const FileReport r = report(*ctx.file);
+  if (!node.IsMap()) {
+    r.at(node, "an object is a map with at least a name, got " + describeNode(node));
+    return nullptr;
+  }
+  if (ctx.depth > kMaxDepth) {
+    r.at(node, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    return nullptr;
+  }
+  if (!spend(r, node)) return nullptr;
+
+  MapReader map(node, r.sink());
+  const YAML::Node* templateName = map.take("template");
+  std::unique_ptr<Object> object = templateName ? instantiate(*templateName, ctx) : nullptr;
+  const bool copied = object != nullptr;
+  if (!object) object = std::make_unique<Object>(defaultName ? *defaultName : std::string("Object"));
+  if (!templateName && !defaultName && !map.has("name")) r.at(node, "an object needs a name");
+
+  object->setSource({*ctx.file, lineOf(node)});
+  applyProperties(map, *object, ctx);
+  if (const YAML::Node* list = map.take("components")) addComponents(*list, *object, ctx);
+  if (const YAML::Node* list = map.take("children")) addChildren(*list, *object, ctx);
+  if (const YAML::Node* list = map.take("overrides")) {
+    if (copied) applyOverrides(*list, *object, ctx);
+    if (!templateName) r.at(*list, "overrides belong to a template copy (an object with template:)");
+  }
+  map.reportUnknown("on an object");
+  return object;
+}
+
+std::unique_ptr<Object> SceneBuilder::instantiate(const YAML::Node& nameNode, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  if (!nameNode.IsScalar()) {
+    r.at(nameNode, "template: names a template, got " + describeNode(nameNode));
+    return nullptr;
+  }
+  const std::string& name = nameNode.Scalar();
+  const auto source = templates_.find(name);
+  if (source == templates_.end()) {
+    r.at(nameNode, "no template " + inQuotes(name));
+    return nullptr;
+  }
+  if (std::find(expanding_.begin(), expanding_.end(), name) != expanding_.end()) {
+    r.at(nameNode, "template " + inQuotes(name) + " contains a copy of itself");
+    return nullptr;
+  }
+  expanding_.push_back(name);
+  const Context inner{source->second.file, &newScope(global_), ctx.depth + 1};
+  std::unique_ptr<Object> root = buildObject(source->second.node, inner, &source->first);
+  expanding_.pop_back();
+  return root;
+}
+
+void SceneBuilder::applyProperties(MapReader& map, Object& object, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  ValueDecoder values = decoder(r);
+  std::string text;
+  Vec3 v{0.0f};
+  bool active = true;
+  if (const YAML::Node* n = map.take("name")) {
+    if (values.read(*n, text) && text.empty()) r.at(*n, "an object name must not be empty");
+    if (!text.empty()) object.setName(text);
+  }
+  if (const YAML::Node* n = map.take("tag"); n && values.read(*n, text)) object.setTag(text);
+  if (const YAML::Node* n = map.take("id")) registerId(*n, object, ctx);
+  if (const YAML::Node* n = map.take("active"); n && values.read(*n, active)) object.setActive(active);
+  if (const YAML::Node* n = map.take("position"); n && values.read(*n, v)) object.setLocalPosition(v);
+  if (const YAML::Node* n = map.take("rotation"); n && values.read(*n, v)) object.setLocalEulerAngles(v);
+  if (const YAML::Node* n = map.take("scale"); n && values.read(*n, v)) object.setLocalScale(v);
+}
+
+void SceneBuilder::registerId(const YAML::Node& node, Object& object, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  const std::string id = node.IsScalar() ? node.Scalar() : std::string();
+  if (id.empty() || id.front() == '/') {
+    r.at(node, "an id is a name that does not begin with \"/\", got " + describeNode(node));
+    return;
+  }
+  const auto [first, added] = ctx.scope->ids.emplace(id, &object);
+  if (!added) {
+    const SourceLocation& other = first->second->source();
+    r.at(node, "id " + inQuotes(id) + " is already used at " + where(other.file, other.line));
+    return;
+  }
+  object.setId(id);
+}
+
+void SceneBuilder::addComponents(const YAML::Node& list, Object& object, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  if (!readable(list, YAML::NodeType::Sequence, r, "components is a list of {type: ClassName, field: value, ...}"))
+    return;
+  for (const YAML::Node& entry : list) {
+    if (!entry.IsMap()) {
+      r.at(entry, "a component is a map with a type, got " + describeNode(entry));
+      continue;
+    }
+    MapReader map(entry, r.sink());
+    const YAML::Node* type = map.take("type");
+    if (!type || !type->IsScalar()) {
+      r.at(type ? *type : entry, "a component needs type: ClassName");
+      continue;
+    }
+    const ClassInfo* info = registry().find(type->Scalar());
+    if (!info) {
+      r.at(*type, "unknown component class " + inQuotes(type->Scalar()));
+      continue;
+    }
+    if (!spend(r, entry)) return;
+    recordFields(map, object.addComponent(*info), ctx);
+  }
+}
+
+void SceneBuilder::addChildren(const YAML::Node& list, Object& object, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  if (!readable(list, YAML::NodeType::Sequence, r, "children is a list of objects")) return;
+  const Context inner{ctx.file, ctx.scope, ctx.depth + 1};
+  for (const YAML::Node& node : list) {
+    std::unique_ptr<Object> child = buildObject(node, inner, nullptr);
+    if (child) object.adoptChild(std::move(child));
+  }
+}
+
+void SceneBuilder::applyOverrides(const YAML::Node& list, Object& root, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  if (!readable(list, YAML::NodeType::Sequence, r, "overrides is a list of {path, type, field: value, ...}")) return;
+  for (const YAML::Node& entry : list) applyOverride(entry, root, ctx);
+}
+
+void SceneBuilder::applyOverride(const YAML::Node& entry, Object& root, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  if (!entry.IsMap()) {
+    r.at(entry, "an override is a map with a path and/or a type, got " + describeNode(entry));
+    return;
+  }
+  MapReader map(entry, r.sink());
+  Object* target = &root;
+  if (const YAML::Node* path = map.take("path")) {
+    const bool relative = path->IsScalar() && (path->Scalar().empty() || path->Scalar().front() != '/');
+    target = relative ? findBelow(root, path->Scalar()) : nullptr;
+    if (!relative) r.at(*path, "an override path leads below the copy, like Child/Grand; got " + describeNode(*path));
+    if (relative && !target) r.at(*path, "no object " + inQuotes(path->Scalar()) + " in the copy of " + root.name());
+    if (!target) return;
+  }
+  const YAML::Node* type = map.take("type");
+  if (!type) {
+    applyProperties(map, *target, ctx);
+    map.reportUnknown("in an override without a type");
+    return;
+  }
+  const ClassInfo* info = type->IsScalar() ? registry().find(type->Scalar()) : nullptr;
+  if (!info) {
+    r.at(*type, "unknown component class " + describeNode(*type));
+    return;
+  }
+  Component* component = target->getComponent(*info);
+  if (!component) {
+    r.at(*type, target->name() + " in the copy has no " + info->name);
+    return;
+  }
+  recordFields(map, *component, ctx);
+}
+
+void SceneBuilder::recordFields(MapReader& map, Component& component, const Context& ctx) {
+  const FileReport r = report(*ctx.file);
+  const ClassInfo& info = component.classInfo();
+  for (MapReader::Entry* entry : map.takeRest()) {
+    const FieldInfo* field = info.field(entry->key);
+    if (!field) {
+      r.at(entry->keyLine, "unknown field " + inQuotes(entry->key) + " on " + info.name);
+      continue;
+    }
+    if (!spend(r, entry->value)) return;
+    assignments_.push_back(Assignment{&component, field, entry->value, ctx.file, ctx.scope});
+  }
+}
+
+void SceneBuilder::applyAssignments() {
+  for (const Assignment& a : assignments_) {
+    names_.setScope(a.scope);
+    const FileReport r = report(*a.file);
+    const std::string prefix = a.component->classInfo().name + "." + a.field->name + ": ";
+    ValueDecoder values(names_, [&](int line, const std::string& message) { r.at(line, prefix + message); });
+    values.decodeField(a.value, *a.component, *a.field);
+  }
+}
+
+}  // namespace engine::scenefile

@@ -1,0 +1,139 @@
+#include "engine/scene/scene_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/scene/asset_folder.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_files.h"
+#include "engine/scene/scene_paths.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using scenefile::TopSceneFile;
+
+struct SceneLibrary::TopFile {
+  TopSceneFile file;
+  std::string sceneName;
+};
+
+namespace {
+
+fs::path folderOrHere(const std::string& dir) { return dir.empty() ? fs::path(".") : fs::path(dir); }
+
+// Problems in file order, each once.
+void tidy(std::vector<SceneProblem>& problems, std::size_t first) {
+  const auto begin = problems.begin() + static_cast<std::ptrdiff_t>(first);
+  std::vector<SceneProblem> fresh(std::make_move_iterator(begin), std::make_move_iterator(problems.end()));
+  problems.erase(begin, problems.end());
+  std::stable_sort(fresh.begin(), fresh.end(), [](const SceneProblem& a, const SceneProblem& b) {
+    return a.file != b.file ? a.file < b.file : a.line < b.line;
+  });
+  std::set<std::tuple<std::string, int, std::string>> seen;
+  for (SceneProblem& p : fresh)
+    if (seen.emplace(p.file, p.line, p.message).second) problems.push_back(std::move(p));
+}
+
+void runRules(const std::vector<SceneRule>& rules, const Scene& scene, const std::string& file,
+              std::vector<SceneProblem>& problems) {
+  for (const SceneRule& rule : rules) {
+    try {
+      rule(scene, problems);
+    } catch (const std::exception& e) {
+      problems.push_back({file, 0, std::string("a scene rule failed: ") + e.what()});
+    }
+  }
+}
+
+}  // namespace
+
+SceneLibrary::SceneLibrary(SceneLibraryOptions options) : options_(std::move(options)) {}
+
+std::unique_ptr<Scene> SceneLibrary::load(std::string_view name, Engine& engine, std::vector<SceneProblem>& problems) {
+  if (!scenefile::isPlainSceneName(name)) {
+    problems.push_back({"", 0, "\"" + std::string(name) + "\" is not a scene name"});
+    return nullptr;
+  }
+  const fs::path path = folderOrHere(options_.scenesDir) / (std::string(name) + ".yaml");
+  const TopFile top{{path.string(), path, std::nullopt, folderOrHere(options_.scenesDir)}, std::string(name)};
+  return build(top, engine, problems, true);
+}
+
+SceneLibrary::TopFile SceneLibrary::topFile(const std::string& path) const {
+  // A file outside the scenes folder may include from its own folder.
+  const fs::path file(path);
+  const fs::path scenes = folderOrHere(options_.scenesDir);
+  const fs::path tree = scenefile::liesInside(scenes, file) ? scenes : folderOrHere(file.parent_path().string());
+  return TopFile{{path, file, std::nullopt, tree}, file.stem().string()};
+}
+
+std::unique_ptr<Scene> SceneLibrary::loadFile(const std::string& path, Engine& engine,
+                                              std::vector<SceneProblem>& problems) const {
+  return build(topFile(path), engine, problems, true);
+}
+
+std::unique_ptr<Scene> SceneLibrary::loadText(std::string_view yaml, const std::string& fileName, Engine& engine,
+                                              std::vector<SceneProblem>& problems) const {
+  const fs::path scenes = folderOrHere(options_.scenesDir);
+  const TopSceneFile file{fileName, scenes / fileName, std::string(yaml), scenes};
+  return build(TopFile{file, fs::path(fileName).stem().string()}, engine, problems, true);
+}
+
+bool SceneLibrary::checkFile(const std::string& path, Engine& engine, std::vector<SceneProblem>& problems) const {
+  return build(topFile(path), engine, problems, false) != nullptr;
+}
+
+std::unique_ptr<Scene> SceneLibrary::build(const TopFile& top, Engine& engine, std::vector<SceneProblem>& problems,
+                                           bool attach) const {
+  const std::size_t first = problems.size();
+  try {
+    const std::vector<scenefile::SceneFilePart> parts = scenefile::readSceneFiles(top.file, problems);
+    auto scene = std::make_unique<Scene>(engine, top.sceneName);
+    scenefile::AssetFolder assets(options_.assetsDir);
+    scenefile::SceneBuilder builder(*scene, assets, problems);
+    builder.build(parts);
+    runRules(rules_, *scene, top.file.file, problems);
+    tidy(problems, first);
+    if (problems.size() > first) return nullptr;
+    if (attach) builder.attach();
+    return scene;
+  } catch (const std::exception& e) {
+    problems.push_back({top.file.file, 0, std::string("the scene could not be read: ") + e.what()});
+    return nullptr;
+  }
+}
+
+std::vector<SceneProblem> checkSceneFiles(const std::vector<std::string>& paths, const SceneLibrary& library,
+                                          Engine& engine) {
+  std::vector<SceneProblem> problems;
+  for (const std::string& path : paths) library.checkFile(path, engine, problems);
+  return problems;
+}
+
+SceneRule uniqueNamesRule(std::vector<std::string> tags) {
+  return [tags = std::move(tags)](const Scene& scene, std::vector<SceneProblem>& problems) {
+    for (const std::string& tag : tags) {
+      std::map<std::string, const Object*, std::less<>> first;
+      for (const Object* object : scene.findAllWithTag(tag)) {
+        const SourceLocation& at = object->source();
+        if (object->name().find('/') != std::string::npos) {
+          problems.push_back(
+              {at.file, at.line, tag + " object name \"" + object->name() + "\" must not contain \"/\""});
+          continue;
+        }
+        const auto [seen, added] = first.emplace(object->name(), object);
+        if (added) continue;
+        const SourceLocation& other = seen->second->source();
+        problems.push_back({at.file, at.line,
+                            "another " + tag + " object is named \"" + object->name() + "\" at " + other.file + ":" +
+                                std::to_string(other.line)});
+      }
+    }
+  };
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Field values from YAML nodes: the one conversion that scene files and the
+// runner's field text share. Names inside values (objects, templates,
+// materials, pictures, sounds) are resolved through ValueNames, so the loader
+// and a live scene can answer them each in their own way.
+
+#include <yaml-cpp/yaml.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/registry.h"
+#include "engine/scene/yaml_reading.h"
+
+namespace engine::scenefile {
+
+class ValueNames {
+ public:
+  virtual ~ValueNames() = default;
+  // "/A/B" by path, otherwise an id; nullptr when it names nothing.
+  virtual Object* object(std::string_view ref) = 0;
+  virtual Object* templateRoot(std::string_view name) = 0;
+  virtual MaterialRef material(std::string_view name) = 0;
+  // The asset, or nullptr with why set.
+  virtual PictureRef picture(std::string_view name, std::string& why) = 0;
+  virtual SoundRef sound(std::string_view name, std::string& why) = 0;
+};
+
+class ValueDecoder {
+ public:
+  ValueDecoder(ValueNames& names, LineReport report) : names_(names), report_(std::move(report)) {}
+
+  // Stores the node's value in the field; leaves it as it was and reports when
+  // the node does not fit.
+  bool decodeField(const YAML::Node& node, Component& component, const FieldInfo& field);
+
+  bool read(const YAML::Node& node, bool& out);
+  bool read(const YAML::Node& node, int& out);
+  bool read(const YAML::Node& node, float& out);
+  bool read(const YAML::Node& node, std::string& out);
+  bool read(const YAML::Node& node, Vec2& out);
+  bool read(const YAML::Node& node, Vec3& out);
+  bool read(const YAML::Node& node, Color& out);
+  bool read(const YAML::Node& node, ObjectRef& out);
+  bool read(const YAML::Node& node, MaterialRef& out);
+  bool read(const YAML::Node& node, PictureRef& out);
+  bool read(const YAML::Node& node, SoundRef& out);
+  bool read(const YAML::Node& node, MethodBinding& out);
+  template <class V>
+  bool read(const YAML::Node& node, std::vector<V>& out);
+
+  bool readEnum(const YAML::Node& node, const std::vector<std::string>& names, int& out);
+  bool readComponent(const YAML::Node& node, std::type_index type, AnyComponentRef& out);
+
+ private:
+  template <class V>
+  bool store(const YAML::Node& node, V& target);
+  template <class Ref, class Find>
+  bool readNamed(const YAML::Node& node, Ref& out, std::string_view what, Find find);
+  bool fail(const YAML::Node& node, const std::string& message);
+  bool readScalar(const YAML::Node& node, std::string_view expected, std::string& out);
+  bool readNumbers(const YAML::Node& node, float* out, std::size_t count, std::string_view expected);
+  bool readHexColor(const YAML::Node& node, Color& out);
+  Object* objectNamed(const YAML::Node& node, bool& ok);
+  bool readArg(const YAML::Node* node, const YAML::Node& binding, const MethodInfo& method, MethodArg& out);
+
+  ValueNames& names_;
+  LineReport report_;
+};
+
+}  // namespace engine::scenefile

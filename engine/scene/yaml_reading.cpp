@@ -1,0 +1,120 @@
+#include "engine/scene/yaml_reading.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine::scenefile {
+
+namespace {
+
+// from_chars reads no leading '+', YAML authors may write one.
+std::string_view withoutPlus(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  return text;
+}
+
+template <class V>
+std::optional<V> parseWhole(std::string_view text) {
+  text = withoutPlus(text);
+  V value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int lineOf(const YAML::Node& node) {
+  if (!node.IsDefined()) return 0;
+  const YAML::Mark mark = node.Mark();
+  return mark.line < 0 ? 0 : mark.line + 1;
+}
+
+std::string describeNode(const YAML::Node& node) {
+  switch (node.Type()) {
+    case YAML::NodeType::Sequence: return "a list";
+    case YAML::NodeType::Map: return "a map";
+    case YAML::NodeType::Scalar: break;
+    default: return "nothing";
+  }
+  constexpr std::size_t kShown = 40;  // a long text is cut in messages
+  const std::string& text = node.Scalar();
+  if (text.size() <= kShown) return inQuotes(text);
+  return inQuotes(text.substr(0, kShown) + "...");
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<bool> parseBool(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+std::optional<int> parseInt(std::string_view text) { return parseWhole<int>(text); }
+
+std::optional<float> parseFloat(std::string_view text) {
+  const std::optional<float> value = parseWhole<float>(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+bool readable(const YAML::Node& node, YAML::NodeType::value kind, const FileReport& report, std::string_view shape) {
+  if (node.IsNull()) return false;
+  if (node.Type() == kind) return true;
+  report.at(node, std::string(shape));
+  return false;
+}
+
+MapReader::MapReader(const YAML::Node& map, LineReport report) : report_(std::move(report)) {
+  if (!map.IsMap()) return;
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    const YAML::Node key = it->first;
+    if (!key.IsScalar()) {
+      report_(lineOf(key), "a key must be a name, not " + describeNode(key));
+      clean_ = false;
+      continue;
+    }
+    const bool twice = has(key.Scalar());
+    if (twice) {
+      report_(lineOf(key), "key \"" + key.Scalar() + "\" is given twice");
+      clean_ = false;
+      continue;
+    }
+    entries_.push_back(Entry{key.Scalar(), lineOf(key), it->second, false});
+  }
+}
+
+const YAML::Node* MapReader::take(std::string_view key) {
+  for (Entry& e : entries_) {
+    if (e.key != key) continue;
+    e.taken = true;
+    return &e.value;
+  }
+  return nullptr;
+}
+
+bool MapReader::has(std::string_view key) const {
+  for (const Entry& e : entries_)
+    if (e.key == key) return true;
+  return false;
+}
+
+std::vector<MapReader::Entry*> MapReader::takeRest() {
+  std::vector<Entry*> rest;
+  for (Entry& e : entries_) {
+    if (e.taken) continue;
+    e.taken = true;
+    rest.push_back(&e);
+  }
+  return rest;
+}
+
+bool MapReader::reportUnknown(std::string_view where) {
+  const std::vector<Entry*> rest = takeRest();
+  for (Entry* e : rest) report_(e->keyLine, "unknown key \"" + e->key + "\" " + std::string(where));
+  return rest.empty();
+}
+
+}  // namespace engine::scenefile

@@ -1,0 +1,84 @@
+#pragma once
+// Small pieces for reading scene YAML without letting yaml-cpp throw: node
+// lines, scalar parsing that rejects what does not fit exactly, problem
+// reporting with file and line, and a map reader that notices unknown keys.
+
+#include <yaml-cpp/yaml.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene_source.h"
+
+namespace engine::scenefile {
+
+// The 1-based line of the node, 0 when yaml-cpp knows none.
+int lineOf(const YAML::Node& node);
+// "a list", "a map", "nothing" or the quoted text, for messages.
+std::string describeNode(const YAML::Node& node);
+
+// Takes a problem at a 1-based line (0: unknown).
+using LineReport = std::function<void(int line, const std::string& message)>;
+
+std::string inQuotes(std::string_view text);
+
+std::optional<bool> parseBool(std::string_view text);
+std::optional<int> parseInt(std::string_view text);
+// Finite floats only; integers are accepted.
+std::optional<float> parseFloat(std::string_view text);
+
+// Where the problems of one file go.
+class FileReport {
+ public:
+  FileReport(std::vector<SceneProblem>& problems, std::string file) : problems_(&problems), file_(std::move(file)) {}
+
+  void at(int line, std::string message) const { problems_->push_back({file_, line, std::move(message)}); }
+  void at(const YAML::Node& node, std::string message) const { at(lineOf(node), std::move(message)); }
+  LineReport sink() const {
+    return [copy = *this](int line, const std::string& message) { copy.at(line, message); };
+  }
+  const std::string& file() const { return file_; }
+  std::vector<SceneProblem>& problems() const { return *problems_; }
+
+ private:
+  std::vector<SceneProblem>* problems_;
+  std::string file_;
+};
+
+// Whether node is of the kind there is something to read in: false for null,
+// and false with "<shape>" reported for any other kind.
+bool readable(const YAML::Node& node, YAML::NodeType::value kind, const FileReport& report, std::string_view shape);
+
+// The entries of one YAML map, read once. Keys that are not names and keys
+// given twice are reported on construction; keys nobody took by reportUnknown.
+class MapReader {
+ public:
+  struct Entry {
+    std::string key;
+    int keyLine = 0;
+    YAML::Node value;
+    bool taken = false;
+  };
+
+  MapReader(const YAML::Node& map, LineReport report);
+
+  // The value of key, or nullptr when the map lacks it.
+  const YAML::Node* take(std::string_view key);
+  bool has(std::string_view key) const;
+  // The entries nobody took, in file order; they count as taken afterwards.
+  std::vector<Entry*> takeRest();
+  // "unknown key "x" <where>" for every entry not taken; true when there was none.
+  bool reportUnknown(std::string_view where);
+  // No key was a non-name or given twice.
+  bool clean() const { return clean_; }
+
+ private:
+  std::vector<Entry> entries_;
+  LineReport report_;
+  bool clean_ = true;
+};
+
+}  // namespace engine::scenefile

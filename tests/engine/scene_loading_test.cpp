@@ -1,0 +1,191 @@
+#include <filesystem>
+
+#include "engine/core/bindings.h"
+#include "engine/core/box_collider.h"
+#include "engine/graphics/material.h"
+#include "engine/scene/field_codec.h"
+#include "scene_test_support.h"
+
+using namespace engine;
+using scenefixture::Gadget;
+using scenetest::gadgetAt;
+
+namespace {
+
+class SceneLoadingTest : public scenetest::SceneFileTest {
+ protected:
+  void SetUp() override {
+    scene = loadFile("valid/Main.yaml");
+    ASSERT_NE(scene, nullptr) << problemText();
+  }
+  std::unique_ptr<Scene> scene;
+};
+
+std::vector<std::string> rootNames(const Scene& scene) {
+  std::vector<std::string> names;
+  for (const auto& root : scene.roots()) names.push_back(root->name());
+  return names;
+}
+
+TEST_F(SceneLoadingTest, IncludedRoomsComeFirstInOrderAndObjectsKnowTheirSource) {
+  EXPECT_EQ(rootNames(*scene), (std::vector<std::string>{"RoomA", "RoomB", "GameController", "SpareDoor"}));
+  EXPECT_TRUE(scene->findByPath("/RoomA")->activeInHierarchy());
+  EXPECT_FALSE(scene->findByPath("/RoomB/Lever")->activeInHierarchy());
+  EXPECT_EQ(scene->findByPath("/RoomA/Key")->tag(), "Item");
+
+  const SourceLocation& key = scene->findByPath("/RoomA/Key")->source();
+  EXPECT_EQ(key.file, scenetest::kScenesDir + "/valid/rooms/RoomA.yaml");
+  EXPECT_EQ(key.line, 26);
+  EXPECT_EQ(scene->findByPath("/GameController")->source().line, 13);
+}
+
+TEST_F(SceneLoadingTest, MaterialsAndRenderSettingsComeFromAnyFile) {
+  const MaterialRef wood = scene->findMaterial("Wood");
+  ASSERT_NE(wood, nullptr);
+  EXPECT_EQ(wood->color, Vec4(0.6f, 0.4f, 0.2f, 1.0f));
+  ASSERT_NE(wood->picture, nullptr);
+  EXPECT_EQ(wood->picture->name, "items/key.svg");
+  EXPECT_TRUE(std::filesystem::is_regular_file(wood->picture->path));
+
+  const RenderSettings& render = scene->renderSettings();
+  EXPECT_TRUE(render.fog);
+  EXPECT_FLOAT_EQ(render.fogDensity, 0.05f);
+  ASSERT_EQ(render.sky, scene->findMaterial("Sky"));
+  EXPECT_FLOAT_EQ(render.sky->getFloat("_Rotation"), 15.0f);
+  EXPECT_FLOAT_EQ(render.sky->color.b, 0x99 / 255.0f);
+}
+
+TEST_F(SceneLoadingTest, ReferencesResolveForwardByIdAndByPathAcrossFiles) {
+  Gadget& game = gadgetAt(*scene, "/GameController");
+  EXPECT_EQ(game.other.get(), scene->findByPath("/RoomA/DoorAB"));
+  EXPECT_EQ(game.partner.get(), &gadgetAt(*scene, "/RoomB/Lever"));
+  EXPECT_EQ(game.look, scene->findMaterial("Wood"));
+
+  callBindings(game.onUse);
+  EXPECT_EQ(gadgetAt(*scene, "/RoomB/Lever").calls, (std::vector<std::string>{"Say pulled"}));
+}
+
+TEST_F(SceneLoadingTest, TemplateCopiesReferToTheirOwnPartsAndTakeTheirOverrides) {
+  Gadget& door = gadgetAt(*scene, "/RoomA/DoorAB");
+  Gadget& spare = gadgetAt(*scene, "/SpareDoor");
+  EXPECT_EQ(door.partner.get(), &gadgetAt(*scene, "/RoomA/DoorAB/Leaf"));
+  EXPECT_EQ(spare.partner.get(), &gadgetAt(*scene, "/SpareDoor/Leaf"));
+  EXPECT_EQ(door.other.get(), scene->findByPath("/GameController"));
+
+  EXPECT_EQ(gadgetAt(*scene, "/RoomA/DoorAB/Leaf").label, "oak");
+  EXPECT_EQ(gadgetAt(*scene, "/SpareDoor/Leaf").label, "pine");
+  EXPECT_TRUE(sameVector(scene->findByPath("/RoomA/DoorAB/Leaf")->localPosition(), Vec3(0, 1, 0)));
+  EXPECT_TRUE(sameVector(scene->findByPath("/RoomA/DoorAB")->localEulerAngles(), Vec3(0, 90, 0)));
+  EXPECT_FALSE(scene->findByPath("/SpareDoor")->activeSelf());
+  EXPECT_EQ(scene->findById("doorAB"), scene->findByPath("/RoomA/DoorAB"));
+  EXPECT_EQ(scene->findByPath("/RoomA/DoorAB")->source().line, 18);
+}
+
+TEST_F(SceneLoadingTest, ATemplateInstantiatedAtRunTimePointsIntoTheCopy) {
+  const Object* prototype = scene->findTemplate("Door");
+  ASSERT_NE(prototype, nullptr);
+  EXPECT_EQ(prototype->name(), "Door");
+  Object& copy = scene->instantiate(*prototype);
+  Gadget* copied = copy.getComponent<Gadget>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->partner.get(), copy.findChild("Leaf")->getComponent<Gadget>());
+  EXPECT_EQ(copied->other.get(), scene->findByPath("/GameController"));
+}
+
+TEST_F(SceneLoadingTest, TapsCallTheBoundMethodsInOrder) {
+  Scene& live = *scene;
+  t.engine().setScene(std::move(scene));
+  BoxCollider* collider = live.findByPath("/RoomA/Key")->getComponent<BoxCollider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(sameVector(collider->size, Vec3(0.2f)));
+  EXPECT_TRUE(collider->tap());
+  EXPECT_EQ(gadgetAt(live, "/GameController").calls, (std::vector<std::string>{"Add 3"}));
+  EXPECT_EQ(gadgetAt(live, "/RoomA/Key").calls, (std::vector<std::string>{"Ping"}));
+}
+
+// One Gadget with every kind of field, read back in the field-text notation.
+constexpr const char* kEveryField = R"(
+materials:
+  Stone: {color: [0.5, 0.5, 0.5]}
+templates:
+  Crate: {components: [{type: Gadget}]}
+objects:
+  - name: A
+    id: a
+    components:
+      - type: Gadget
+        flag: true
+        count: -7
+        speed: 2
+        label: Hello world
+        offset: [1, 2]
+        target: [1.5, -2, 3]
+        tint: "#FF000080"
+        mode: going
+        other: {template: Crate}
+        partner: b
+        look: Stone
+        icon: items/key.svg
+        cue: door
+        onUse: [{target: b, type: Gadget, method: Scale, arg: 1.5}, {target: /A, type: Gadget, method: Say, arg: "a, b"}]
+        counts: [1, 2, 3]
+        weights: [0.5, 1, 0.1]
+        words: [On, "", "a, b", "null"]
+        route: [[0, 0, 0], [1, 2, 3]]
+        others: [a, /B, null]
+        looks: [Stone]
+        icons: [items/key.svg, items/gem.svg]
+        cues: [se01, door]
+  - name: B
+    id: b
+    components: [{type: Gadget, tint: [0, 1, 0]}]
+)";
+
+using SceneFieldNotationTest = scenetest::SceneFileTest;
+
+TEST_F(SceneFieldNotationTest, EveryFieldKindReadsItsNotation) {
+  std::unique_ptr<Scene> every = loadText(kEveryField);
+  ASSERT_NE(every, nullptr) << problemText();
+  t.engine().setScene(std::move(every));
+  const Gadget& g = gadgetAt(t.scene(), "/A");
+  const struct {
+    const char* field;
+    const char* text;
+  } cases[] = {
+      {"flag", "true"},
+      {"count", "-7"},
+      {"speed", "2"},
+      {"label", "Hello world"},
+      {"offset", "[1, 2]"},
+      {"target", "[1.5, -2, 3]"},
+      {"tint", "[1, 0, 0, 0.5019608]"},
+      {"mode", "going"},
+      {"other", "{template: Crate}"},
+      {"partner", "/B"},
+      {"look", "Stone"},
+      {"icon", "items/key.svg"},
+      {"cue", "door"},
+      {"onUse",
+       R"([{target: /B, type: Gadget, method: Scale, arg: 1.5}, {target: /A, type: Gadget, method: Say, arg: "a, b"}])"},
+      {"counts", "[1, 2, 3]"},
+      {"weights", "[0.5, 1, 0.1]"},
+      {"words", R"([On, "", "a, b", "null"])"},
+      {"route", "[[0, 0, 0], [1, 2, 3]]"},
+      {"others", "[/A, /B, null]"},
+      {"looks", "[Stone]"},
+      {"icons", "[items/key.svg, items/gem.svg]"},
+      {"cues", "[se01, door]"},
+  };
+  for (const auto& c : cases) {
+    const FieldInfo* field = g.classInfo().field(c.field);
+    ASSERT_NE(field, nullptr) << c.field;
+    EXPECT_EQ(fieldToText(g, *field), c.text) << c.field;
+  }
+  EXPECT_EQ(gadgetAt(t.scene(), "/B").tint, Color(0, 1, 0, 1));
+  ASSERT_NE(g.cue, nullptr);
+  EXPECT_EQ(std::filesystem::path(g.cue->path).filename(), "door.ogg");
+  EXPECT_EQ(std::filesystem::path(g.cues[0]->path).filename(), "se01.wav");
+  EXPECT_EQ(g.icons[0], g.icon);  // one picture per name
+}
+
+}  // namespace
