@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/box_collider.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -56,6 +57,10 @@ UiRect& element(Scene& scene, Object& parent, const std::string& name, Vec2 anch
   rect.anchorMin = rect.anchorMax = anchor;
   rect.sizeDelta = size;
   return rect;
+}
+
+SoundRef sound(const std::string& assetsDir, const std::string& name) {
+  return std::make_shared<SoundClip>(SoundClip{name, assetsDir + "/" + name});
 }
 
 void buildRoom(Scene& scene) {
@@ -161,6 +166,8 @@ void DemoTapCounter::Tap(const std::string& what) {
 
 void DemoTapCounter::Press() {
   ++presses;
+  AudioSource* source = getComponent<AudioSource>();
+  if (source && pressSound) source->PlayOneShot(pressSound, 0.4f);
   engine().log().info("demo press");
 }
 
@@ -172,7 +179,8 @@ void DemoTapCounter::update() {
 }
 
 void DemoTapCounter::describe(ClassBuilder<DemoTapCounter>& c) {
-  c.field("skySpeed", &DemoTapCounter::skySpeed).method("Tap", &DemoTapCounter::Tap).method("Press", &DemoTapCounter::Press);
+  c.field("skySpeed", &DemoTapCounter::skySpeed)
+      .field("pressSound", &DemoTapCounter::pressSound).method("Tap", &DemoTapCounter::Tap).method("Press", &DemoTapCounter::Press);
 }
 
 std::unique_ptr<Scene> DemoSceneSource::load(std::string_view name, Engine& engine,
@@ -183,7 +191,19 @@ std::unique_ptr<Scene> DemoSceneSource::load(std::string_view name, Engine& engi
   }
   registry().add<DemoTapCounter>("DemoTapCounter");
   auto scene = std::make_unique<Scene>(engine, std::string(name));
-  auto& counter = scene->createObject("DemoController").addComponent<DemoTapCounter>();
+  Object& controller = scene->createObject("DemoController");
+  auto& counter = controller.addComponent<DemoTapCounter>();
+  controller.addComponent<AudioSource>();
+  counter.pressSound = sound(assetsDir_, "sounds/se01.wav");
+  // Filled while inactive: a music object starts its clip as it becomes active.
+  Object& musicObject = scene->createObject("RoomMusic");
+  musicObject.setActive(false);
+  auto& music = musicObject.addComponent<AudioSource>();
+  music.clip = sound(assetsDir_, "sounds/bgm1.ogg");
+  music.loop = true;
+  music.volume = 0.5f;
+  music.playWhileActive = true;
+  musicObject.setActive(true);
   buildRoom(*scene);
   buildShapes(*scene, counter);
   buildCanvas(*scene, counter, assetsDir_);

@@ -21,6 +21,7 @@ class DemoTapCounter : public Component {
   std::map<std::string, int> taps;
   int presses = 0;
   float skySpeed = 3.0f;  // degrees per second
+  SoundRef pressSound;    // played on this object's audio source at each press
 
   void Tap(const std::string& what);
   void Press();

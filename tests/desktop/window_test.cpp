@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/object.h"
 #include "engine/desktop/demo_scene.h"
@@ -64,6 +65,11 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   Scene& scene() { return *game->engine().scene(); }
+  std::string logText() {
+    std::string all;
+    for (const LogLine& line : game->engine().log().lines()) all += line.text + "\n";
+    return all;
+  }
   DemoTapCounter& counter() { return *scene().findByPath("/DemoController")->getComponent<DemoTapCounter>(); }
 
   // The window point (as mouse events count) over a canvas point.
@@ -211,6 +217,16 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
   EXPECT_FALSE(watch.sawPress);
   mouse(SDL_MOUSEBUTTONUP, at);
   game->step(kStep);
+}
+
+TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
+  Object& music = *scene().findByPath("/RoomMusic");
+  const AudioSource* source = music.getComponent<AudioSource>();
+  ASSERT_TRUE(source->isPlaying()) << logText();
+  music.setActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  music.setActive(true);
+  EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(DesktopWindowTest, ShortcutsPressNavigationButtonsOnlyWhileShown) {
