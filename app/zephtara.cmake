@@ -2,7 +2,7 @@
 include(GNUInstallDirs)
 
 add_executable(zephtara ${CMAKE_CURRENT_LIST_DIR}/zephtara.cpp)
-target_link_libraries(zephtara PRIVATE zeph_desktop)
+target_link_libraries(zephtara PRIVATE zeph_desktop zeph_game)
 target_compile_definitions(zephtara PRIVATE
   ZEPH_BUILD_DATA_DIR="${ZEPH_SOURCE_DIR}"
   ZEPH_INSTALLED_DATA_DIR="${CMAKE_INSTALL_DATADIR}/zephtara"

@@ -11,7 +11,9 @@
 #include "engine/desktop/demo_scene.h"
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_options.h"
-#include "engine/prefs/memory_preference_store.h"
+#include "engine/prefs/sqlite_preference_store.h"
+#include "engine/scene/scene_library.h"
+#include "game/game_components.h"
 
 namespace {
 
@@ -41,6 +43,28 @@ std::string gameDataDir() {
   return ZEPH_BUILD_DATA_DIR;
 }
 
+// The game's own scenes once they exist; the demo room until then.
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
+  const fs::path scenes = fs::path(dataDir) / "scenes";
+  std::error_code ec;
+  if (!fs::is_regular_file(scenes / "OpeningScene.yaml", ec)) {
+    setup.scenes = std::make_unique<engine::desktop::DemoSceneSource>(dataDir + "/assets");
+    setup.firstScene = engine::desktop::DemoSceneSource::kSceneName;
+    return;
+  }
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenes.string(), dataDir + "/assets"});
+  game::addGameSceneRules(*library);
+  setup.scenes = std::move(library);
+  setup.firstScene = "OpeningScene";
+}
+
+std::unique_ptr<engine::PreferenceStore> openStore(const std::string& dataDir) {
+  std::vector<std::string> messages;
+  auto store = engine::SqlitePreferenceStore::open(engine::preferencesPath(dataDir), messages);
+  for (const std::string& message : messages) std::fprintf(stderr, "zephtara: %s\n", message.c_str());
+  return store;
+}
+
 int fail(const std::string& message, int status) {
   std::fprintf(stderr, "zephtara: %s\n", message.c_str());
   return status;
@@ -68,12 +92,12 @@ int main(int argc, char** argv) {
   if (!options.script.empty()) return fail("playing a scenario needs the scenario runner, not in this build", 2);
 
   engine::registerEngineComponents();
-  const std::string dataDir = gameDataDir();
+  game::registerGameComponents();
   engine::desktop::DesktopGameSetup setup;
   setup.options = options;
-  setup.prefs = std::make_unique<engine::MemoryPreferenceStore>();
-  setup.scenes = std::make_unique<engine::desktop::DemoSceneSource>(dataDir + "/assets");
-  setup.firstScene = engine::desktop::DemoSceneSource::kSceneName;
+  setup.prefs = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  if (!setup.prefs) return fail("cannot open the saved data", 1);
+  chooseScenes(setup, gameDataDir());
   setup.shortcuts = navigationKeys();
 
   std::string error;

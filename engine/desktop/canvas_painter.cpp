@@ -142,7 +142,7 @@ void CanvasPainter::drawImage(const Object& element, const RectFrame& frame) {
   }
   RectCorners corners = frame.corners();
   if (image->preserveAspect) {
-    if (const auto size = pictureSize(image->picture->path)) corners = fitted(corners, *size);
+    if (const auto size = textures_->naturalSize(image->picture->path)) corners = fitted(corners, *size);
   }
   drawPicture(corners, image->picture->path, image->color);
 }

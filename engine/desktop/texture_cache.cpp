@@ -28,4 +28,10 @@ const GlTexture* TextureCache::picture(const std::string& path, int width, int h
   return result;
 }
 
+std::optional<Vec2> TextureCache::naturalSize(const std::string& path) {
+  const auto found = sizes_.find(path);
+  if (found != sizes_.end()) return found->second;
+  return sizes_.emplace(path, pictureSize(path)).first->second;
+}
+
 }  // namespace engine::desktop

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -18,11 +19,17 @@ class TextureCache {
   // The picture rasterised at about width x height pixels (rounded up to
   // steps, so a resize does not rasterise it again every frame).
   const GlTexture* picture(const std::string& path, int width, int height, bool repeat = false);
-  void clear() { textures_.clear(); }
+  // The picture file's own size, read once.
+  std::optional<Vec2> naturalSize(const std::string& path);
+  void clear() {
+    textures_.clear();
+    sizes_.clear();
+  }
 
  private:
   Log* log_;
   std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<GlTexture>> textures_;
+  std::map<std::string, std::optional<Vec2>> sizes_;
 };
 
 }  // namespace engine::desktop
