@@ -39,10 +39,8 @@ class DesktopWindowTest : public ::testing::Test {
     shared = DesktopGame::create(std::move(setup), error).release();
     if (!shared) openError = error;
   }
-  static void TearDownTestSuite() {
-    delete shared;
-    shared = nullptr;
-  }
+  // The window stays open until the process ends: closing it unloads Mesa's
+  // driver, whose own caches the leak checker could then no longer name.
 
   void SetUp() override {
     ASSERT_TRUE(shared) << openError;
