@@ -58,7 +58,7 @@ void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& d
   setup.firstScene = "OpeningScene";
 }
 
-std::unique_ptr<engine::PreferenceStore> openStore(const std::string& dataDir) {
+std::unique_ptr<engine::SqlitePreferenceStore> openStore(const std::string& dataDir) {
   std::vector<std::string> messages;
   auto store = engine::SqlitePreferenceStore::open(engine::preferencesPath(dataDir), messages);
   for (const std::string& message : messages) std::fprintf(stderr, "zephtara: %s\n", message.c_str());
@@ -95,13 +95,16 @@ int main(int argc, char** argv) {
   game::registerGameComponents();
   engine::desktop::DesktopGameSetup setup;
   setup.options = options;
-  setup.prefs = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
-  if (!setup.prefs) return fail("cannot open the saved data", 1);
+  auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  if (!store) return fail("cannot open the saved data", 1);
+  engine::SqlitePreferenceStore& storeRef = *store;
+  setup.prefs = std::move(store);
   chooseScenes(setup, gameDataDir());
   setup.shortcuts = navigationKeys();
 
   std::string error;
   auto game = engine::desktop::DesktopGame::create(std::move(setup), error);
   if (!game) return fail(error, 1);
+  storeRef.setLog(&game->engine().log());
   return game->run();
 }

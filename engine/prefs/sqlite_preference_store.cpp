@@ -385,9 +385,12 @@ void SqlitePreferenceStore::deleteAll() { values_.deleteAll(); }
 
 void SqlitePreferenceStore::flush() {
   if (!db_ || db_->hasMoved()) reconnect();
-  if (!db_) return;
-  lastError_ = db_->writeAll(values_.values());
-  if (!lastError_.empty()) lastError_ = "Could not save preferences to " + path_ + ": " + lastError_;
+  if (db_) {
+    lastError_ = db_->writeAll(values_.values());
+    if (!lastError_.empty()) lastError_ = "Could not save preferences to " + path_ + ": " + lastError_;
+  }
+  // The game never hears of a failed save; the log is where the player's trouble shows.
+  if (log_ && !lastError_.empty()) log_->error(lastError_);
 }
 
 // Opens the file again, but never overwrites one that is not ours: that waits for the next start.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_preference_store.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   void flush() override;
 
   const std::string& path() const { return path_; }
+  // Where failed flushes are reported (the engine log), if anywhere.
+  void setLog(Log* log) { log_ = log; }
   const PreferenceMap& values() const { return values_.values(); }
   // The last flush failure (disk full, file gone), empty when none.
   const std::string& lastError() const { return lastError_; }
@@ -48,6 +51,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   MemoryPreferenceStore values_;
   std::unique_ptr<Db> db_;
   std::string lastError_;
+  Log* log_ = nullptr;
 };
 
 }  // namespace engine

@@ -191,9 +191,12 @@ class PrefsFlushFailure : public ::testing::Test {
     store->setString("Key_Open_Box", "Box_A");
     store->flush();
     store->setString("Key_Open_Box", "Box_A/Box_B");
+    log.setEcho(false);
+    store->setLog(&log);
   }
   void expectFailedButKept() {
     EXPECT_NE(store->lastError(), "");
+    EXPECT_TRUE(log.contains(store->lastError())) << "a failed save reaches the engine log";
     EXPECT_EQ(store->getString("Key_Open_Box"), "Box_A/Box_B");
   }
   void expectRetrySaves() {
@@ -207,6 +210,7 @@ class PrefsFlushFailure : public ::testing::Test {
   const std::string folder = dir.path() + "/zephtara";
   const std::string file = engine::preferencesPath(folder);
   std::unique_ptr<engine::SqlitePreferenceStore> store;
+  engine::Log log;
 };
 
 TEST_F(PrefsFlushFailure, RefusedWriteLeavesTheLastFlushInTheFile) {
