@@ -61,12 +61,6 @@ ScenarioFailure failure(std::string expected, std::string found) {
   return ScenarioFailure{std::move(expected), std::move(found), {}};
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
-  return out;
-}
-
 std::string plural(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
