@@ -1,0 +1,107 @@
+// zephtara: the game in a window. The mouse is the finger.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_components.h"
+#include "engine/desktop/demo_scene.h"
+#include "engine/desktop/desktop_game.h"
+#include "engine/desktop/desktop_options.h"
+#include "engine/prefs/sqlite_preference_store.h"
+#include "engine/scene/scene_library.h"
+#include "game/game_components.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::desktop::KeyShortcut;
+
+// The navigation buttons of the game's scenes, pressed from the keyboard while shown.
+const std::vector<KeyShortcut>& navigationKeys() {
+  static const std::vector<KeyShortcut> keys{
+      {SDLK_LEFT, "Button_MoveL"},
+      {SDLK_RIGHT, "Button_MoveR"},
+      {SDLK_BACKSPACE, "Button_Before"},
+      {SDLK_DOWN, "Button_Before"},
+  };
+  return keys;
+}
+
+// The folder holding assets/ (and scenes/ once there): installed next to the
+// program's prefix, or the source tree of a build.
+std::string gameDataDir() {
+  if (char* base = SDL_GetBasePath()) {
+    const fs::path installed = fs::path(base) / ".." / ZEPH_INSTALLED_DATA_DIR;
+    SDL_free(base);
+    std::error_code ec;
+    if (fs::is_directory(installed / "assets", ec)) return fs::weakly_canonical(installed, ec).string();
+  }
+  return ZEPH_BUILD_DATA_DIR;
+}
+
+// The game's own scenes once they exist; the demo room until then.
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
+  const fs::path scenes = fs::path(dataDir) / "scenes";
+  std::error_code ec;
+  if (!fs::is_regular_file(scenes / "OpeningScene.yaml", ec)) {
+    setup.scenes = std::make_unique<engine::desktop::DemoSceneSource>(dataDir + "/assets");
+    setup.firstScene = engine::desktop::DemoSceneSource::kSceneName;
+    return;
+  }
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenes.string(), dataDir + "/assets"});
+  game::addGameSceneRules(*library);
+  setup.scenes = std::move(library);
+  setup.firstScene = "OpeningScene";
+}
+
+std::unique_ptr<engine::PreferenceStore> openStore(const std::string& dataDir) {
+  std::vector<std::string> messages;
+  auto store = engine::SqlitePreferenceStore::open(engine::preferencesPath(dataDir), messages);
+  for (const std::string& message : messages) std::fprintf(stderr, "zephtara: %s\n", message.c_str());
+  return store;
+}
+
+int fail(const std::string& message, int status) {
+  std::fprintf(stderr, "zephtara: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto parsed = engine::desktop::parseOptions(args);
+  const std::string usage = engine::desktop::usageText("zephtara");
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "zephtara: %s\n%s\n", parsed.error.c_str(), usage.c_str());
+    return 2;
+  }
+  const engine::desktop::DesktopOptions& options = parsed.options;
+  if (options.help) {
+    std::printf("%s\n", usage.c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("zephtara %s\n", ZEPH_VERSION);
+    return 0;
+  }
+  if (!options.script.empty()) return fail("playing a scenario needs the scenario runner, not in this build", 2);
+
+  engine::registerEngineComponents();
+  game::registerGameComponents();
+  engine::desktop::DesktopGameSetup setup;
+  setup.options = options;
+  setup.prefs = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  if (!setup.prefs) return fail("cannot open the saved data", 1);
+  chooseScenes(setup, gameDataDir());
+  setup.shortcuts = navigationKeys();
+
+  std::string error;
+  auto game = engine::desktop::DesktopGame::create(std::move(setup), error);
+  if (!game) return fail(error, 1);
+  return game->run();
+}
