@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,100 +50,86 @@ struct Options {
   std::vector<std::string> files;
 };
 
-// Reads the command line; the message names what is wrong, empty when nothing is.
-class OptionReader {
- public:
-  OptionReader(int argc, char** argv) : args_(argv + 1, argv + argc) {}
+std::string readOrder(const std::string& value, Options& o) {
+  const auto choice = engine::headless::parseOrder(value);
+  if (!choice) return "unknown order '" + value + "' (scene, reverse or shuffle:SEED)";
+  o.settings.order = choice->order;
+  o.settings.orderSeed = choice->seed;
+  return "";
+}
 
-  std::string read(Options& options) {
-    for (index_ = 0; index_ < args_.size(); ++index_) {
-      std::string arg = args_[index_];
-      if (arg.size() < 2 || arg.substr(0, 2) != "--") {
-        options.files.push_back(arg);
-        continue;
-      }
-      inlineValue_.reset();
-      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
-        inlineValue_ = arg.substr(eq + 1);
-        arg.resize(eq);
-      }
-      if (std::string error = readOption(arg, options); !error.empty()) return error;
-    }
-    return finalCheck(options);
-  }
+std::string readAds(const std::string& value, Options& o) {
+  const auto mode = engine::parseAdMode(value);
+  if (!mode) return "unknown ad mode '" + value + "' (offline, fill, no-fill or not-ready)";
+  o.settings.ads = *mode;
+  return "";
+}
 
- private:
-  std::string readOption(const std::string& name, Options& o) {
-    if (name == "--help") return flag(name, o.help);
-    if (name == "--quiet") {
-      bool quiet = false;
-      std::string error = flag(name, quiet);
-      if (quiet) o.settings.echoLog = false;
-      return error;
-    }
-    if (name == "--check") return flag(name, o.check);
-    std::string value;
-    if (name != "--data-dir" && name != "--scenes" && name != "--assets" && name != "--order" && name != "--ads" &&
-        name != "--step")
-      return "unknown option " + name;
-    if (!takeValue(value)) return name + " needs a value";
-    if (name == "--data-dir") o.dataDir = value;
-    if (name == "--scenes") o.scenesDir = value;
-    if (name == "--assets") o.assetsDir = value;
-    if (name == "--order") return readOrder(value, o);
-    if (name == "--ads") return readAds(value, o);
-    if (name == "--step") return readStep(value, o);
-    return "";
-  }
+std::string readStep(const std::string& value, Options& o) {
+  const auto step = engine::headless::parseNumber(value);
+  if (!step || *step <= 0.0 || *step > 1.0)
+    return "--step needs seconds per frame above 0 and at most 1, found '" + value + "'";
+  o.settings.step = static_cast<float>(*step);
+  return "";
+}
 
-  std::string flag(const std::string& name, bool& target) {
-    if (inlineValue_) return name + " takes no value";
-    target = true;
-    return "";
-  }
+using FlagOption = void (*)(Options&);
+using ValueOption = std::string (*)(const std::string& value, Options&);
 
-  bool takeValue(std::string& value) {
-    if (inlineValue_) {
-      value = *inlineValue_;
-      return !value.empty();
-    }
-    if (index_ + 1 >= args_.size()) return false;
-    value = args_[++index_];
-    return true;
-  }
-
-  static std::string readOrder(const std::string& value, Options& o) {
-    const auto choice = engine::headless::parseOrder(value);
-    if (!choice) return "unknown order '" + value + "' (scene, reverse or shuffle:SEED)";
-    o.settings.order = choice->order;
-    o.settings.orderSeed = choice->seed;
-    return "";
-  }
-
-  static std::string readAds(const std::string& value, Options& o) {
-    const auto mode = engine::parseAdMode(value);
-    if (!mode) return "unknown ad mode '" + value + "' (offline, fill, no-fill or not-ready)";
-    o.settings.ads = *mode;
-    return "";
-  }
-
-  static std::string readStep(const std::string& value, Options& o) {
-    const auto step = engine::headless::parseNumber(value);
-    if (!step || *step <= 0.0 || *step > 1.0)
-      return "--step needs seconds per frame above 0 and at most 1, found '" + value + "'";
-    o.settings.step = static_cast<float>(*step);
-    return "";
-  }
-
-  static std::string finalCheck(const Options& o) {
-    if (o.help || !o.files.empty()) return "";
-    return o.check ? "--check needs scene files" : "no script given";
-  }
-
-  std::vector<std::string> args_;
-  std::size_t index_ = 0;
-  std::optional<std::string> inlineValue_;
+const std::map<std::string, FlagOption, std::less<>> kFlags = {
+    {"--help", [](Options& o) { o.help = true; }},
+    {"--quiet", [](Options& o) { o.settings.echoLog = false; }},
+    {"--check", [](Options& o) { o.check = true; }},
 };
+
+const std::map<std::string, ValueOption, std::less<>> kValueOptions = {
+    {"--data-dir",
+     [](const std::string& v, Options& o) {
+       o.dataDir = v;
+       return std::string();
+     }},
+    {"--scenes",
+     [](const std::string& v, Options& o) {
+       o.scenesDir = v;
+       return std::string();
+     }},
+    {"--assets",
+     [](const std::string& v, Options& o) {
+       o.assetsDir = v;
+       return std::string();
+     }},
+    {"--order", readOrder},
+    {"--ads", readAds},
+    {"--step", readStep},
+};
+
+// Reads the command line ("--name value" or "--name=value"); the message names
+// what is wrong, empty when nothing is.
+std::string readCommandLine(const std::vector<std::string>& args, Options& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 2 || arg.front() != '-') {
+      o.files.push_back(arg);
+      continue;
+    }
+    const std::size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    if (const auto flag = kFlags.find(name); flag != kFlags.end()) {
+      if (eq != std::string::npos) return name + " takes no value";
+      flag->second(o);
+      continue;
+    }
+    const auto option = kValueOptions.find(name);
+    if (option == kValueOptions.end()) return "unknown option " + name;
+    const bool inlineValue = eq != std::string::npos;
+    if (!inlineValue && i + 1 >= args.size()) return name + " needs a value";
+    const std::string value = inlineValue ? arg.substr(eq + 1) : args[++i];
+    if (value.empty()) return name + " needs a value";
+    if (std::string error = option->second(value, o); !error.empty()) return error;
+  }
+  if (o.help || !o.files.empty()) return "";
+  return o.check ? "--check needs scene files" : "no script given";
+}
 
 engine::SceneLibrary makeLibrary(const Options& o) {
   engine::SceneLibrary library(engine::SceneLibraryOptions{o.scenesDir, o.assetsDir});
@@ -180,7 +167,7 @@ int runScripts(const Options& o) {
 
 int run(int argc, char** argv) {
   Options options;
-  if (const std::string error = OptionReader(argc, argv).read(options); !error.empty()) {
+  if (const std::string error = readCommandLine({argv + 1, argv + argc}, options); !error.empty()) {
     std::cerr << "zephtara-run: " << error << "\n" << kShortUsage;
     return kBadUsage;
   }

@@ -41,16 +41,16 @@ enum class Arg {
   Value,
 };
 
-struct ArgSpec {
+struct ArgDef {
   Arg kind;
   std::string_view label;
 };
 
 }  // namespace
 
-struct CommandSpec {
+struct CommandDef {
   std::string_view name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgDef> args;
   std::size_t optional = 0;  // how many of the last args may be left out
   Outcome (*run)(ScenarioSession&, const CommandArgs&);
 };
@@ -59,12 +59,6 @@ namespace {
 
 ScenarioFailure failure(std::string expected, std::string found) {
   return ScenarioFailure{std::move(expected), std::move(found), {}};
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
-  return out;
 }
 
 std::string plural(std::size_t count, std::string_view one, std::string_view many) {
@@ -561,13 +555,13 @@ Outcome expectAd(ScenarioSession& s, const CommandArgs& a) {
 
 // ---- the table ----
 
-constexpr ArgSpec kObject{Arg::Name, "OBJECT"};
-constexpr ArgSpec kKey{Arg::Name, "KEY"};
-const std::vector<ArgSpec> kFieldArgs = {
+constexpr ArgDef kObject{Arg::Name, "OBJECT"};
+constexpr ArgDef kKey{Arg::Name, "KEY"};
+const std::vector<ArgDef> kFieldArgs = {
     kObject, {Arg::Component, "COMPONENT"}, {Arg::Field, "FIELD"}, {Arg::Value, "VALUE"}};
 
-const std::vector<CommandSpec>& commands() {
-  static const std::vector<CommandSpec> table = {
+const std::vector<CommandDef>& commands() {
+  static const std::vector<CommandDef> table = {
       {"load", {{Arg::Name, "SCENE"}}, 0, runLoad},
       {"frames", {{Arg::Count, "N"}}, 0, runFrames},
       {"seconds", {{Arg::Seconds, "S"}}, 0, runSeconds},
@@ -610,35 +604,35 @@ const std::vector<CommandSpec>& commands() {
   return table;
 }
 
-const CommandSpec* specNamed(std::string_view name) {
+const CommandDef* commandNamed(std::string_view name) {
   const auto& table = commands();
-  const auto it = std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return c.name == name; });
+  const auto it = std::find_if(table.begin(), table.end(), [&](const CommandDef& c) { return c.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
 std::vector<std::string> namesWithPrefix(std::string_view prefix) {
   std::vector<std::string> names;
-  for (const CommandSpec& c : commands())
+  for (const CommandDef& c : commands())
     if (c.name.substr(0, prefix.size()) == prefix) names.emplace_back(c.name.substr(prefix.size()));
   return names;
 }
 
 std::vector<std::string> topLevelNames() {
   std::vector<std::string> names;
-  for (const CommandSpec& c : commands())
+  for (const CommandDef& c : commands())
     if (c.name.find(' ') == std::string_view::npos) names.emplace_back(c.name);
   names.emplace_back("expect");
   return names;
 }
 
 // The command a line names ("expect" takes its second word), or the error.
-const CommandSpec* specOfLine(const ScriptLine& line, std::size_t& nameWords, std::string& error) {
+const CommandDef* commandOfLine(const ScriptLine& line, std::size_t& nameWords, std::string& error) {
   const std::string& first = line.tokens[0].text;
   nameWords = first == "expect" ? 2 : 1;
   if (nameWords == 1) {
-    const CommandSpec* spec = specNamed(first);
-    if (!spec) error = "unknown command " + quoteForScript(first) + didYouMean(first, topLevelNames());
-    return spec;
+    const CommandDef* def = commandNamed(first);
+    if (!def) error = "unknown command " + quoteForScript(first) + didYouMean(first, topLevelNames());
+    return def;
   }
   const std::vector<std::string> kinds = namesWithPrefix("expect ");
   if (line.tokens.size() < 2) {
@@ -646,25 +640,25 @@ const CommandSpec* specOfLine(const ScriptLine& line, std::size_t& nameWords, st
     return nullptr;
   }
   const std::string& what = line.tokens[1].text;
-  const CommandSpec* spec = specNamed("expect " + what);
-  if (!spec)
+  const CommandDef* def = commandNamed("expect " + what);
+  if (!def)
     error =
         "unknown expectation " + quoteForScript(what) + didYouMean(what, kinds) + "; expectations: " + joined(kinds);
-  return spec;
+  return def;
 }
 
-std::optional<std::string> checkArgs(const CommandSpec& spec, const CommandArgs& args, Scene& scratch) {
-  const std::size_t most = spec.args.size();
-  const std::size_t least = most - spec.optional;
+std::optional<std::string> checkArgs(const CommandDef& def, const CommandArgs& args, Scene& scratch) {
+  const std::size_t most = def.args.size();
+  const std::size_t least = most - def.optional;
   if (args.size() < least || args.size() > most) {
     const std::string wanted = least == most ? plural(most, "argument", "arguments")
                                              : std::to_string(least) + " to " + std::to_string(most) + " arguments";
-    return std::string(spec.name) + " takes " + wanted + " (" + commandUsage(spec) + "), found " +
+    return std::string(def.name) + " takes " + wanted + " (" + commandUsage(def) + "), found " +
            std::to_string(args.size());
   }
   for (std::size_t i = 0; i < args.size(); ++i)
-    if (std::optional<std::string> error = checkArg(args, i, spec.args[i].kind, scratch))
-      return std::string(spec.name) + " " + std::string(spec.args[i].label) + ": " + *error;
+    if (std::optional<std::string> error = checkArg(args, i, def.args[i].kind, scratch))
+      return std::string(def.name) + " " + std::string(def.args[i].label) + ": " + *error;
   return std::nullopt;
 }
 
@@ -675,38 +669,38 @@ std::vector<ScenarioCommand> parseCommands(const ScriptText& text, Scene& scratc
   for (const ScriptLine& line : text.lines) {
     std::size_t nameWords = 0;
     std::string error;
-    const CommandSpec* spec = specOfLine(line, nameWords, error);
-    if (!spec) {
+    const CommandDef* def = commandOfLine(line, nameWords, error);
+    if (!def) {
       errors.push_back(ScriptError{line.number, error});
       continue;
     }
     CommandArgs args(line.tokens.begin() + static_cast<std::ptrdiff_t>(nameWords), line.tokens.end());
-    if (std::optional<std::string> bad = checkArgs(*spec, args, scratch)) {
+    if (std::optional<std::string> bad = checkArgs(*def, args, scratch)) {
       errors.push_back(ScriptError{line.number, *bad});
       continue;
     }
-    out.push_back(ScenarioCommand{spec, line.number, std::move(args)});
+    out.push_back(ScenarioCommand{def, line.number, std::move(args)});
   }
   return out;
 }
 
 std::optional<ScenarioFailure> runCommand(ScenarioSession& session, const ScenarioCommand& command) {
-  return command.spec->run(session, command.args);
+  return command.def->run(session, command.args);
 }
 
-std::string commandUsage(const CommandSpec& spec) {
-  std::string out(spec.name);
-  const std::size_t firstOptional = spec.args.size() - spec.optional;
-  for (std::size_t i = 0; i < spec.args.size(); ++i) {
-    const std::string label(spec.args[i].label);
+std::string commandUsage(const CommandDef& def) {
+  std::string out(def.name);
+  const std::size_t firstOptional = def.args.size() - def.optional;
+  for (std::size_t i = 0; i < def.args.size(); ++i) {
+    const std::string label(def.args[i].label);
     out += " " + (i >= firstOptional ? "[" + label + "]" : label);
   }
   return out;
 }
 
-std::vector<std::string> allCommandUsages() {
+std::vector<std::string> allCommandNames() {
   std::vector<std::string> out;
-  for (const CommandSpec& c : commands()) out.push_back(commandUsage(c));
+  for (const CommandDef& c : commands()) out.emplace_back(c.name);
   return out;
 }
 

@@ -13,11 +13,11 @@
 
 namespace engine::headless {
 
-struct CommandSpec;
+struct CommandDef;
 using CommandArgs = std::vector<ScriptToken>;
 
 struct ScenarioCommand {
-  const CommandSpec* spec = nullptr;
+  const CommandDef* def = nullptr;
   int line = 0;
   CommandArgs args;
 };
@@ -28,8 +28,9 @@ std::vector<ScenarioCommand> parseCommands(const ScriptText& text, Scene& scratc
 
 std::optional<ScenarioFailure> runCommand(ScenarioSession& session, const ScenarioCommand& command);
 
-// "tap OBJECT", for error messages and the documentation's check.
-std::string commandUsage(const CommandSpec& spec);
-std::vector<std::string> allCommandUsages();
+// "tap OBJECT", for error messages.
+std::string commandUsage(const CommandDef& def);
+// The names of every command, "expect" ones with their second word ("expect sound").
+std::vector<std::string> allCommandNames();
 
 }  // namespace engine::headless

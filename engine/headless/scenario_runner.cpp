@@ -1,5 +1,7 @@
 #include "engine/headless/scenario_runner.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -16,6 +18,8 @@ struct ScenarioRunner::Script {
 namespace {
 
 bool readFile(const std::string& path, std::string& text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream content;
@@ -71,7 +75,9 @@ bool ScenarioRunner::check(const ScenarioSource& source, Script& script) {
   std::stable_sort(errors.begin(), errors.end(),
                    [](const ScriptError& a, const ScriptError& b) { return a.line < b.line; });
   for (const ScriptError& e : errors) err_ << source.file << ":" << e.line << ": " << e.message << "\n";
-  return errors.empty();
+  // An empty script would pass without testing anything: most likely the wrong file.
+  if (errors.empty() && script.commands.empty()) err_ << source.file << ": no commands\n";
+  return errors.empty() && !script.commands.empty();
 }
 
 bool ScenarioRunner::run(const Script& script) {

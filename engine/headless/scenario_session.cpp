@@ -4,17 +4,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/headless/scenario_values.h"
+
 namespace engine::headless {
 
 namespace {
 
 constexpr std::size_t kMaxCandidates = 8;
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator = ", ") {
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : std::string(separator)) + part;
-  return out;
-}
 
 std::string lowered(std::string_view text) {
   std::string out(text);

@@ -138,6 +138,12 @@ std::string quoted(std::string_view text) {
   return written.front() == '"' ? written : "\"" + written + "\"";
 }
 
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (const std::string& part : parts) out += (out.empty() ? "" : std::string(separator)) + part;
+  return out;
+}
+
 bool closeEnough(double a, double b) {
   return std::fabs(a - b) <= kFloatTolerance * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }

@@ -39,6 +39,7 @@ std::optional<std::string> nearestName(std::string_view text, const std::vector<
 std::string formatNumber(double value);
 std::string formatVector(const Vec3& value);
 std::string quoted(std::string_view text);  // always in quotes, escaped as a script writes it
+std::string joined(const std::vector<std::string>& parts, std::string_view separator = ", ");
 
 bool closeEnough(double a, double b);
 // The angle between two rotations in degrees (a rotation and its negation are equal).

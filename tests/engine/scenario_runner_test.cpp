@@ -345,6 +345,11 @@ TEST_F(ScenarioRunnerTest, ASyntaxErrorSaysWhatIsWrong) {
   }
 }
 
+TEST_F(ScenarioRunnerTest, AScriptWithoutCommandsFails) {
+  EXPECT_FALSE(run({{"empty.scn", ""}, {"comments.scn", "# load Sample\n\n   # frames 1\n"}}));
+  EXPECT_EQ(err.str(), "empty.scn: no commands\ncomments.scn: no commands\n");
+}
+
 TEST_F(ScenarioRunnerTest, TheFirstFailureStopsTheRun) {
   EXPECT_FALSE(run({{"one.scn", "load Sample\nexpect scene Other\nload Second"}, {"two.scn", "load Second"}}));
   EXPECT_EQ(scenes.loads, 1);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/headless/scenario_commands.h"
 
 using namespace engine::headless;
 
@@ -90,6 +94,18 @@ TEST(ScenarioScriptTest, QuotesOnlyWhatAScriptWouldHaveToQuote) {
     const ScriptText back = tokenizeScript("x " + written);
     ASSERT_EQ(back.lines.size(), 1u);
     EXPECT_EQ(back.lines.front().tokens.at(1).text, text) << "reads back as written";
+  }
+}
+
+TEST(ScenarioScriptTest, TheGuideDescribesEveryCommand) {
+  std::ifstream in(std::string(ZEPH_SOURCE_DIR) + "/docs/scenario-scripts.md");
+  ASSERT_TRUE(in);
+  std::stringstream guide;
+  guide << in.rdbuf();
+  for (const std::string& name : allCommandNames()) {
+    const bool described = guide.str().find("| `" + name + " ") != std::string::npos ||
+                           guide.str().find("| `" + name + "`") != std::string::npos;
+    EXPECT_TRUE(described) << name << " has no row in docs/scenario-scripts.md";
   }
 }
 
