@@ -117,9 +117,10 @@ void GetItemController::restore() {
   const std::string held = e.prefs().getString(progress::kGetItem);
   e.log().info(std::string(inventory::kHeldLogPrefix) + held);
   const std::vector<engine::Object*> items = scene().findAllActiveWithTag(item::kTag);
+  // A name saved twice restores as if it stood once: one item, one icon.
   for (const std::string& name : progress::decodeList(held))
     for (engine::Object* item : items)
-      if (item->name() == name) {
+      if (item->name() == name && !holds(*item)) {
         GetItemList.emplace_back(item);
         markTaken(*item);
       }
