@@ -23,3 +23,8 @@ foreach(order scene reverse shuffle:7 shuffle:4242)
     add_scenario_test(inventory_${script}_${suffix} ${INVENTORY_SCRIPTS}/${script}.scn ${run})
   endforeach()
 endforeach()
+
+# Items and recipes missing what the inventory needs are scene errors.
+add_scenario_test(inventory_scene_checked ${INVENTORY_SCRIPTS}/bad_items.scn
+  SCENES ${INVENTORY_FIXTURES} ASSETS ${INVENTORY_FIXTURES}/assets --quiet
+  FAILS_WITH "BadItems.yaml:8: item Feather has no Item_Get.*BadItems.yaml:8: item Feather has no BoxCollider.*BadItems.yaml:10: combinable item Glue needs both former1_Obj and former2_Obj")
