@@ -8,6 +8,11 @@
 #include "engine/scene/scene_library.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/peer_fields.h"
+#include "game/inventory/content_click_listener.h"
+#include "game/inventory/get_item_controller.h"
+#include "game/inventory/inventory_scene_rules.h"
+#include "game/inventory/item_get.h"
+#include "game/inventory/item_id.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
@@ -56,12 +61,17 @@ void registerGameComponents() {
   r.add<Zoom_Zone>("Zoom_Zone");
   r.add<Zoom_Telescope>("Zoom_Telescope");
   r.add<MusicDisc>("MusicDisc");
+  r.add<GetItemController>("GetItemController");
+  r.add<Item_Get>("Item_Get");
+  r.add<Item_ID>("Item_ID");
+  r.add<ContentClickListener>("ContentClickListener");
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
   // Saved lists name boxes, doors and items by their scene names.
   library.addRule(engine::uniqueNamesRule({"Box", "Door", "Item"}));
   library.addRule(checkElevatorCount);
+  library.addRule(checkInventoryScene);
 }
 
 }  // namespace game

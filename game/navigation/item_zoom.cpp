@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/flow/peer_fields.h"
+#include "game/inventory/item_get.h"
 #include "game/navigation/main_camera_controller.h"
 
 namespace game {
@@ -17,9 +17,8 @@ void Item_Zoom::update() {
 // An item inside a box is seen through the box's close-up, not its own.
 bool Item_Zoom::liesInsideBox() const {
   if (object().tag() != "Item") return false;
-  const std::string* inBox = stringField(findComponentNamed(object(), "Item_Get"), "InBox");
-  if (!inBox) return false;
-  return *inBox != zoom::kItemFree && *inBox != zoom::kItemLookOnly;
+  const Item_Get* get = getComponent<Item_Get>();
+  return get && !get->zoomsByOwnTap();
 }
 
 void Item_Zoom::OnClick_Zoom() {

@@ -14,9 +14,6 @@ namespace game {
 namespace zoom {
 inline constexpr std::string_view kOn = "On";  // MyZoomOnOff
 inline constexpr std::string_view kOff = "Off";
-// An item zooms by its own tap only while it lies free ("NO") or is for looking at only ("NOGET").
-inline constexpr std::string_view kItemFree = "NO";
-inline constexpr std::string_view kItemLookOnly = "NOGET";
 }  // namespace zoom
 
 class Item_Zoom : public engine::Component {

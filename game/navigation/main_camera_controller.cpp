@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/peer_fields.h"
+#include "game/inventory/get_item_controller.h"
 #include "game/flow/progress_store.h"
 
 namespace game {
@@ -124,8 +124,9 @@ void MainCameraController::moveCamera() {
   if (EvMove == camera::kEvMoveYes) EvMove = camera::kEvMoveNo;
 }
 
-std::string MainCameraController::enlargedItemState() const {
-  return readString(findComponentNamed(GetItemControllerObj, "GetItemController"), "IconSelect2_OnOff");
+bool MainCameraController::itemEnlarged() const {
+  const GetItemController* inventory = inventoryOf(GetItemControllerObj);
+  return inventory && inventory->viewShown();
 }
 
 void MainCameraController::allButtonsOff() {
@@ -150,7 +151,7 @@ void MainCameraController::updateButtons() {
     setOn(Button_BeforeObj, true);
     setOn(Button_Turn_inEVObj, false);
   }
-  if (!enlargedItemState().empty() && isOn(Button_MoveLObj)) allButtonsOff();
+  if (itemEnlarged() && isOn(Button_MoveLObj)) allButtonsOff();
   const Room_ID* r = currentRoom();
   if (r && r->EV_Obj) {
     setOn(Button_MoveLObj, false);

@@ -94,7 +94,7 @@ class MainCameraController : public engine::Component {
   void moveCamera();
   void updateButtons();
   void allButtonsOff();
-  std::string enlargedItemState() const;
+  bool itemEnlarged() const;
 };
 
 // The camera controller on the object, or null.

@@ -3,7 +3,7 @@
 #include "engine/core/box_collider.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/flow/peer_fields.h"
+#include "game/inventory/get_item_controller.h"
 #include "game/navigation/main_camera_controller.h"
 
 namespace game {
@@ -39,9 +39,8 @@ void Zoom_Telescope::update() {
 // The selection is compared by the item's scene name; no selection never matches.
 bool Zoom_Telescope::rightItemSelected() const {
   if (!TelescopeOK_Item) return false;
-  const std::string* selected = stringField(findComponentNamed(GetItemControllerObj, "GetItemController"),
-                                            "ItemSelect1Name");
-  return selected && *selected == TelescopeOK_Item->name();
+  const GetItemController* inventory = inventoryOf(GetItemControllerObj);
+  return inventory && inventory->ItemSelect1Name == TelescopeOK_Item->name();
 }
 
 void Zoom_Telescope::OnClick_Zoom_Telescope() {
