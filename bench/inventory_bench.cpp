@@ -21,7 +21,7 @@ namespace {
 constexpr int kItems = 40;
 constexpr float kStep = 1.0f / 60.0f;
 
-std::unique_ptr<engine::Engine> makeRoom() {
+std::unique_ptr<engine::Engine> makeRoom(bool enlarged) {
   engine::registerEngineComponents();
   game::registerGameComponents();
   auto parts = engine::headless::makeServices();
@@ -41,12 +41,14 @@ std::unique_ptr<engine::Engine> makeRoom() {
   eng->runFrame(kStep);
   game::GetItemController* inventory = game::inventoryOf(scene.findWithTag(game::inventory::kTag));
   inventory->OnClick_Icon("Rod", 1);
-  eng->runFrame(kStep);
+  if (enlarged) inventory->OnClick_Icon("Rod", 1);  // the second tap opens the enlarged view
+  for (int i = 0; i < 30; ++i) eng->runFrame(kStep);
   return eng;
 }
 
+// state.range(0): 1 while an item is shown enlarged over the room.
 void BM_InventoryRoomIdle(benchmark::State& state) {
-  auto eng = makeRoom();
+  auto eng = makeRoom(state.range(0) != 0);
   if (!eng) {
     state.SkipWithError("InventoryScene does not load");
     return;
@@ -61,7 +63,7 @@ void BM_InventoryRoomIdle(benchmark::State& state) {
   state.counters["items"] = kItems;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
-BENCHMARK(BM_InventoryRoomIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InventoryRoomIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
