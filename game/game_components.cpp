@@ -8,6 +8,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/peer_fields.h"
+#include "game/locks/lock_components.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
@@ -56,12 +57,14 @@ void registerGameComponents() {
   r.add<Zoom_Zone>("Zoom_Zone");
   r.add<Zoom_Telescope>("Zoom_Telescope");
   r.add<MusicDisc>("MusicDisc");
+  registerLockComponents(r);
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
   // Saved lists name boxes, doors and items by their scene names.
   library.addRule(engine::uniqueNamesRule({"Box", "Door", "Item"}));
   library.addRule(checkElevatorCount);
+  addLockSceneRules(library);
 }
 
 }  // namespace game
