@@ -13,6 +13,7 @@
 #include "game/inventory/inventory_scene_rules.h"
 #include "game/inventory/item_get.h"
 #include "game/inventory/item_id.h"
+#include "game/locks/lock_components.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
@@ -65,6 +66,7 @@ void registerGameComponents() {
   r.add<Item_Get>("Item_Get");
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
+  registerLockComponents(r);
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
@@ -72,6 +74,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(engine::uniqueNamesRule({"Box", "Door", "Item"}));
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
+  addLockSceneRules(library);
 }
 
 }  // namespace game

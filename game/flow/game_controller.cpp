@@ -1,36 +1,28 @@
 #include "game/flow/game_controller.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/graphics/material.h"
 #include "engine/ui/text_label.h"
-#include "game/flow/peer_fields.h"
 #include "game/flow/progress_store.h"
-#include "game/navigation/item_zoom.h"
+#include "game/locks/lock.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
+#include "game/navigation/t_door.h"
 
 namespace game {
 
 namespace {
 
-// The lock components that a restored door or box may carry, in the order they are marked.
-constexpr std::array<std::string_view, 3> kDoorLocks = {"tDoor_Pass_Open", "tDoor_Key_Open", "tDoor_Not_Open"};
-constexpr std::array<std::string_view, 7> kBoxLocks = {"tBox_Pass_Open",   "tBox_Key_Open",    "tBox_Not_Open",
-                                                       "System_Pass_Open", "System_Item_Open", "System_Not_Open",
-                                                       "System_Others_Open"};
-
-void markOpened(engine::Component* lock) {
-  if (std::string* openZumi = stringField(lock, "OpenZumi")) *openZumi = flow::kOpenDone;
-}
-
-// An opened box is zoomed onto at its after-opening close-up from now on.
-void useAfterOpeningCloseUp(engine::Component* lock, Item_Zoom* zoom) {
-  if (!zoom) return;
-  if (const engine::Vec3* pos = vec3Field(lock, "cameraPosZoom_afterSeikai")) zoom->cameraPosZoom = *pos;
-  if (const engine::Vec3* rote = vec3Field(lock, "cameraRoteZoom_afterSeikai")) zoom->cameraRoteZoom = *rote;
+// Every lock component on a restored object is marked: boxes and mechanisms
+// also take their after-opening close-up for every later zoom.
+template <class L>
+void restoreLocksOn(const engine::Object& object) {
+  for (const auto& component : object.components())
+    if (auto* lock = dynamic_cast<L*>(component.get())) lock->restoreOpened();
 }
 
 bool nameListed(const engine::Object& object, const std::vector<std::string>& names) {
@@ -73,8 +65,7 @@ void GameController::restoreDoors() {
   engine().log().info(std::string(flow::kDoorLogPrefix) + saved);
   const std::vector<std::string> names = progress::decodeList(saved);
   for (engine::Object* door : scene().findAllActiveWithTag("Door")) {
-    if (!nameListed(*door, names)) continue;
-    for (const std::string_view lockClass : kDoorLocks) markOpened(findComponentNamed(*door, lockClass));
+    if (nameListed(*door, names)) restoreLocksOn<DoorLock>(*door);
   }
 }
 
@@ -83,13 +74,7 @@ void GameController::restoreBoxes() {
   engine().log().info(std::string(flow::kBoxLogPrefix) + saved);
   const std::vector<std::string> names = progress::decodeList(saved);
   for (engine::Object* box : scene().findAllActiveWithTag("Box")) {
-    if (!nameListed(*box, names)) continue;
-    for (const std::string_view lockClass : kBoxLocks) {
-      engine::Component* lock = findComponentNamed(*box, lockClass);
-      if (!lock) continue;
-      markOpened(lock);
-      useAfterOpeningCloseUp(lock, box->getComponent<Item_Zoom>());
-    }
+    if (nameListed(*box, names)) restoreLocksOn<BoxLock>(*box);
   }
 }
 
@@ -145,16 +130,9 @@ bool GameController::roomShown(int number) const {
 
 // The rooms a door joins and whether it stands open, from its lock component.
 std::optional<GameController::DoorLink> GameController::doorLink(const engine::ObjectRef& door) const {
-  if (!door) return std::nullopt;
-  for (const std::string_view lockClass : kDoorLocks) {
-    engine::Component* lock = findComponentNamed(*door, lockClass);
-    const int* a = intField(lock, "roomNumA");
-    const int* b = intField(lock, "roomNumB");
-    if (!a || !b) continue;
-    const int* gimmick = intField(lock, "gimmick");
-    return DoorLink{gimmick ? *gimmick : 0, *a, *b};
-  }
-  return std::nullopt;
+  const DoorLock* lock = door ? door->getComponent<DoorLock>() : nullptr;
+  if (!lock) return std::nullopt;
+  return DoorLink{lock->gimmick, lock->roomNumA, lock->roomNumB};
 }
 
 void GameController::RoomOnOff() {
