@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/desktop/demo_scene.h"
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_options.h"
+#include "engine/desktop/game_view.h"
+#include "engine/desktop/scenario_player.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/scene/scene_library.h"
 #include "game/game_components.h"
@@ -70,6 +73,29 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// A scenario in the window, on a store of its own: in memory unless --data-dir
+// names one, so that a script never touches the player's saved game.
+int playScript(const engine::desktop::DesktopOptions& options) {
+  engine::desktop::DesktopGameSetup setup;
+  const std::string dataDir = gameDataDir();
+  chooseScenes(setup, dataDir);
+  engine::Log viewLog;
+  std::string error;
+  auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
+  if (!view) return fail(error, 1);
+  engine::desktop::ScenarioPlay play;
+  play.files = {options.script};
+  play.settings.ads = options.ads;
+  play.settings.assetsDir = dataDir + "/assets";
+  if (!options.dataDir.empty()) {
+    const std::string path = engine::preferencesPath(options.dataDir);
+    play.openStore = [path](std::vector<std::string>& messages) -> std::unique_ptr<engine::PreferenceStore> {
+      return engine::SqlitePreferenceStore::open(path, messages);
+    };
+  }
+  return engine::desktop::playScenarios(*view, *setup.scenes, std::move(play), std::cout, std::cerr) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,10 +115,10 @@ int main(int argc, char** argv) {
     std::printf("zephtara %s\n", ZEPH_VERSION);
     return 0;
   }
-  if (!options.script.empty()) return fail("playing a scenario needs the scenario runner, not in this build", 2);
-
   engine::registerEngineComponents();
   game::registerGameComponents();
+  if (!options.script.empty()) return playScript(options);
+
   engine::desktop::DesktopGameSetup setup;
   setup.options = options;
   auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
