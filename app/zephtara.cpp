@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine_components.h"
-#include "engine/desktop/demo_scene.h"
+#include "engine/desktop/demo_tap_counter.h"
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_options.h"
 #include "engine/desktop/game_view.h"
@@ -46,19 +46,24 @@ std::string gameDataDir() {
   return ZEPH_BUILD_DATA_DIR;
 }
 
+// The demo room's folder: installed with the data, or in the source tree.
+std::string demoScenesDir(const std::string& dataDir) {
+  const fs::path installed = fs::path(dataDir) / engine::desktop::kInstalledDemoDir;
+  std::error_code ec;
+  if (fs::is_directory(installed, ec)) return installed.string();
+  return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
+}
+
 // The game's own scenes once they exist; the demo room until then.
 void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
   const fs::path scenes = fs::path(dataDir) / "scenes";
   std::error_code ec;
-  if (!fs::is_regular_file(scenes / "OpeningScene.yaml", ec)) {
-    setup.scenes = std::make_unique<engine::desktop::DemoSceneSource>(dataDir + "/assets");
-    setup.firstScene = engine::desktop::DemoSceneSource::kSceneName;
-    return;
-  }
-  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenes.string(), dataDir + "/assets"});
+  const bool gameScenes = fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
+  const std::string scenesDir = gameScenes ? scenes.string() : demoScenesDir(dataDir);
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
   game::addGameSceneRules(*library);
   setup.scenes = std::move(library);
-  setup.firstScene = "OpeningScene";
+  setup.firstScene = gameScenes ? "OpeningScene" : engine::desktop::kDemoSceneName;
 }
 
 std::unique_ptr<engine::SqlitePreferenceStore> openStore(const std::string& dataDir) {
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
   }
   engine::registerEngineComponents();
   game::registerGameComponents();
+  engine::desktop::registerDemoComponents();
   if (!options.script.empty()) return playScript(options);
 
   engine::desktop::DesktopGameSetup setup;
