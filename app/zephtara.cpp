@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -104,6 +105,7 @@ int playScript(const engine::desktop::DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = engine::desktop::parseOptions(args);
   const std::string usage = engine::desktop::usageText("zephtara");
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
   if (!options.script.empty()) return playScript(options);
 
   engine::desktop::DesktopGameSetup setup;
+  setup.started = started;
   setup.options = options;
   auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
   if (!store) return fail("cannot open the saved data", 1);

@@ -51,6 +51,7 @@ FrameStats frameStats(std::vector<double> frameMillis) {
 std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::string& error) {
   std::unique_ptr<DesktopGame> game(new DesktopGame());
   game->options_ = setup.options;
+  game->started_ = setup.started;
   game->shortcuts_ = std::move(setup.shortcuts);
   game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
   if (!game->view_) return nullptr;
@@ -176,6 +177,7 @@ int DesktopGame::runScreenshot() {
 int DesktopGame::runFrameStats() {
   std::vector<double> millis;
   millis.reserve(static_cast<std::size_t>(options_.frameStats));
+  double firstFrame = 0.0;
   for (int i = 0; i < options_.frameStats && !quitting(); ++i) {
     const Uint64 start = SDL_GetPerformanceCounter();
     step(kFixedStep);
@@ -183,10 +185,15 @@ int DesktopGame::runFrameStats() {
     present();
     glFinish();  // count the drawing, not just handing it over
     millis.push_back(millisSince(start));
+    if (i == 0)
+      firstFrame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
   }
   const FrameStats stats = frameStats(millis);
-  std::printf("frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms, peak memory %.1f MB\n", millis.size(),
-              window().drawableWidth(), window().drawableHeight(), stats.median, stats.percentile95, peakMemoryMegabytes());
+  std::printf(
+      "frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms, first frame drawn %.0f ms after start, "
+      "peak memory %.1f MB\n",
+      millis.size(), window().drawableWidth(), window().drawableHeight(), stats.median, stats.percentile95, firstFrame,
+      peakMemoryMegabytes());
   return 0;
 }
 

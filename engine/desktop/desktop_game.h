@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct DesktopGameSetup {
   std::string firstScene;
   std::vector<KeyShortcut> shortcuts;
   std::string title = "Zephtara";
+  // When the program started, for the time to the first drawn frame.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // Frame time figures, in milliseconds.
@@ -77,6 +80,7 @@ class DesktopGame {
   int runScreenshot();
 
   DesktopOptions options_;
+  std::chrono::steady_clock::time_point started_;
   std::vector<KeyShortcut> shortcuts_;
   Log startLog_;  // pictures that fail before the engine exists
   std::unique_ptr<GameView> view_;

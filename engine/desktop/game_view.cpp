@@ -12,11 +12,14 @@ std::unique_ptr<GameView> GameView::open(const std::string& title, std::optional
   if (!view->renderer_) return nullptr;
   view->painter_ = CanvasPainter::create(*view->textures_, error);
   if (!view->painter_) return nullptr;
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  view->target_ = std::make_unique<SceneTarget>(qualityForRenderer(renderer));
   return view;
 }
 
 GameView::~GameView() {
   // Textures and programs go while the window's context is still there.
+  target_.reset();
   painter_.reset();
   renderer_.reset();
   textures_.reset();
@@ -25,12 +28,15 @@ GameView::~GameView() {
 void GameView::draw(const Scene* scene, Vec2 shake, const Overlay& overlay) {
   glViewport(0, 0, window_->drawableWidth(), window_->drawableHeight());
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
   const Viewport still = window_->viewport();
   Viewport shaken = still;
   shaken.x += static_cast<int>(shake.x * still.scale());
   shaken.y += static_cast<int>(shake.y * still.scale());
-  if (scene) renderer_->draw(*scene, shaken);
+  if (scene) {
+    renderer_->draw(*scene, target_->begin(shaken));
+    target_->finish(shaken);
+  }
   painter_->begin(shaken);
   if (scene) painter_->drawScene(*scene);
   painter_->setViewport(still);

@@ -13,6 +13,7 @@
 #include "engine/desktop/canvas_painter.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/renderer.h"
+#include "engine/desktop/scene_target.h"
 #include "engine/desktop/texture_cache.h"
 
 namespace engine::desktop {
@@ -41,6 +42,7 @@ class GameView {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<CanvasPainter> painter_;
+  std::unique_ptr<SceneTarget> target_;
 };
 
 }  // namespace engine::desktop
