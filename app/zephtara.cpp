@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine_components.h"
-#include "engine/desktop/demo_scene.h"
+#include "engine/desktop/demo_tap_counter.h"
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_options.h"
+#include "engine/desktop/game_view.h"
+#include "engine/desktop/scenario_player.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/scene/scene_library.h"
 #include "game/game_components.h"
@@ -43,19 +47,24 @@ std::string gameDataDir() {
   return ZEPH_BUILD_DATA_DIR;
 }
 
+// The demo room's folder: installed with the data, or in the source tree.
+std::string demoScenesDir(const std::string& dataDir) {
+  const fs::path installed = fs::path(dataDir) / engine::desktop::kInstalledDemoDir;
+  std::error_code ec;
+  if (fs::is_directory(installed, ec)) return installed.string();
+  return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
+}
+
 // The game's own scenes once they exist; the demo room until then.
 void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
   const fs::path scenes = fs::path(dataDir) / "scenes";
   std::error_code ec;
-  if (!fs::is_regular_file(scenes / "OpeningScene.yaml", ec)) {
-    setup.scenes = std::make_unique<engine::desktop::DemoSceneSource>(dataDir + "/assets");
-    setup.firstScene = engine::desktop::DemoSceneSource::kSceneName;
-    return;
-  }
-  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenes.string(), dataDir + "/assets"});
+  const bool gameScenes = fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
+  const std::string scenesDir = gameScenes ? scenes.string() : demoScenesDir(dataDir);
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
   game::addGameSceneRules(*library);
   setup.scenes = std::move(library);
-  setup.firstScene = "OpeningScene";
+  setup.firstScene = gameScenes ? "OpeningScene" : engine::desktop::kDemoSceneName;
 }
 
 std::unique_ptr<engine::SqlitePreferenceStore> openStore(const std::string& dataDir) {
@@ -70,9 +79,33 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// A scenario in the window, on a store of its own: in memory unless --data-dir
+// names one, so that a script never touches the player's saved game.
+int playScript(const engine::desktop::DesktopOptions& options) {
+  engine::desktop::DesktopGameSetup setup;
+  const std::string dataDir = gameDataDir();
+  chooseScenes(setup, dataDir);
+  engine::Log viewLog;
+  std::string error;
+  auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
+  if (!view) return fail(error, 1);
+  engine::desktop::ScenarioPlay play;
+  play.files = {options.script};
+  play.settings.ads = options.ads;
+  play.settings.assetsDir = dataDir + "/assets";
+  if (!options.dataDir.empty()) {
+    const std::string path = engine::preferencesPath(options.dataDir);
+    play.openStore = [path](std::vector<std::string>& messages) -> std::unique_ptr<engine::PreferenceStore> {
+      return engine::SqlitePreferenceStore::open(path, messages);
+    };
+  }
+  return engine::desktop::playScenarios(*view, *setup.scenes, std::move(play), std::cout, std::cerr) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = engine::desktop::parseOptions(args);
   const std::string usage = engine::desktop::usageText("zephtara");
@@ -89,11 +122,13 @@ int main(int argc, char** argv) {
     std::printf("zephtara %s\n", ZEPH_VERSION);
     return 0;
   }
-  if (!options.script.empty()) return fail("playing a scenario needs the scenario runner, not in this build", 2);
-
   engine::registerEngineComponents();
   game::registerGameComponents();
+  engine::desktop::registerDemoComponents();
+  if (!options.script.empty()) return playScript(options);
+
   engine::desktop::DesktopGameSetup setup;
+  setup.started = started;
   setup.options = options;
   auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
   if (!store) return fail("cannot open the saved data", 1);

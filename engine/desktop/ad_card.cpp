@@ -51,16 +51,16 @@ RectCorners AdCard::closeButtonRect() {
 }
 
 void AdCard::draw(CanvasPainter& painter) const {
-  if (ads_->bannerShown()) drawBanner(painter);
-  if (const auto showing = ads_->simulated().showing()) drawCard(painter, *showing);
+  if (bannerShown()) drawBanner(painter);
+  if (const auto showing = network_->showing()) drawCard(painter, *showing);
 }
 
 bool AdCard::click(Vec2 canvasPoint) {
   if (covering()) {
-    if (inside(closeButtonRect(), canvasPoint)) ads_->simulated().closeShowing();
+    if (inside(closeButtonRect(), canvasPoint)) network_->closeShowing();
     return true;
   }
-  return ads_->bannerShown() && inside(bannerRect(), canvasPoint);
+  return bannerShown() && inside(bannerRect(), canvasPoint);
 }
 
 void AdCard::drawBanner(CanvasPainter& painter) const {

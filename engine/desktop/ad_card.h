@@ -41,13 +41,15 @@ class WatchedAdNetwork : public AdNetwork {
 
 class AdCard {
  public:
-  explicit AdCard(WatchedAdNetwork& ads) : ads_(&ads) {}
+  explicit AdCard(WatchedAdNetwork& ads) : network_(&ads.simulated()), banners_(&ads) {}
+  // Without banners: only the full-screen card (a script's network hands its banners out itself).
+  explicit AdCard(SimulatedAdNetwork& network) : network_(&network) {}
 
   void draw(CanvasPainter& painter) const;
   // A click on an ad belongs to the ad, not to the game: true when the ad took it.
   bool click(Vec2 canvasPoint);
   // Whether a full-screen card covers the game now.
-  bool covering() const { return ads_->simulated().showing().has_value(); }
+  bool covering() const { return network_->showing().has_value(); }
 
   // Where the parts sit, in canvas units.
   static RectCorners bannerRect();
@@ -57,7 +59,10 @@ class AdCard {
   void drawBanner(CanvasPainter& painter) const;
   void drawCard(CanvasPainter& painter, const SimulatedAdNetwork::Showing& showing) const;
 
-  WatchedAdNetwork* ads_;
+  bool bannerShown() const { return banners_ && banners_->bannerShown(); }
+
+  SimulatedAdNetwork* network_;
+  const WatchedAdNetwork* banners_ = nullptr;
 };
 
 }  // namespace engine::desktop

@@ -103,8 +103,12 @@ CanvasPainter::~CanvasPainter() {
 }
 
 void CanvasPainter::begin(const Viewport& viewport) {
-  viewport_ = viewport;
   ++frame_;
+  setViewport(viewport);
+}
+
+void CanvasPainter::setViewport(const Viewport& viewport) {
+  viewport_ = viewport;
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -25,6 +25,8 @@ class CanvasPainter {
 
   // Starts a frame of drawing into the viewport; end() forgets texts not drawn since begin().
   void begin(const Viewport& viewport);
+  // Draws on into another viewport within the same frame.
+  void setViewport(const Viewport& viewport);
   void end();
   void drawScene(const Scene& scene);
 

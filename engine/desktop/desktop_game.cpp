@@ -51,9 +51,10 @@ FrameStats frameStats(std::vector<double> frameMillis) {
 std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::string& error) {
   std::unique_ptr<DesktopGame> game(new DesktopGame());
   game->options_ = setup.options;
+  game->started_ = setup.started;
   game->shortcuts_ = std::move(setup.shortcuts);
-  game->window_ = DesktopWindow::open(setup.title, setup.options.windowed, error);
-  if (!game->window_) return nullptr;
+  game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
+  if (!game->view_) return nullptr;
 
   auto audio = std::make_unique<SdlAudio>();
   auto device = std::make_unique<DesktopDevice>();
@@ -67,12 +68,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   audioOut->setLog(engine.log());
   game->device_->setLog(engine.log());
   game->adCard_ = std::make_unique<AdCard>(*game->ads_);
-
-  game->textures_ = std::make_unique<TextureCache>(engine.log());
-  game->renderer_ = Renderer::create(*game->textures_, error);
-  if (!game->renderer_) return nullptr;
-  game->painter_ = CanvasPainter::create(*game->textures_, error);
-  if (!game->painter_) return nullptr;
+  game->view_->setLog(engine.log());
 
   engine.setSceneSource(std::move(setup.scenes));
   if (!engine.loadScene(setup.firstScene)) {
@@ -83,11 +79,9 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
 }
 
 DesktopGame::~DesktopGame() {
-  // The scene's components may still talk to the services; textures need the window.
+  // The scene's components may still talk to the services, and the view to the engine's log.
   engine_.reset();
-  painter_.reset();
-  renderer_.reset();
-  textures_.reset();
+  view_.reset();
 }
 
 void DesktopGame::handle(const SDL_Event& event) {
@@ -103,7 +97,7 @@ void DesktopGame::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) releasePointer(event.button.x, event.button.y);
       break;
     case SDL_MOUSEMOTION:
-      if (pressAt_) pointer().move(window_->toCanvas(event.motion.x, event.motion.y));
+      if (pressAt_) pointer().move(window().toCanvas(event.motion.x, event.motion.y));
       break;
     default: break;
   }
@@ -111,7 +105,7 @@ void DesktopGame::handle(const SDL_Event& event) {
 
 void DesktopGame::handleKey(SDL_Keycode key) {
   if (key == SDLK_F11) {
-    window_->toggleFullscreen();
+    window().toggleFullscreen();
     return;
   }
   if (adCard_->covering()) return;  // the ad has the screen
@@ -126,8 +120,8 @@ void DesktopGame::handleKey(SDL_Keycode key) {
 }
 
 void DesktopGame::pressPointer(int x, int y) {
-  if (!window_->insideCanvas(x, y)) return;
-  const Vec2 at = window_->toCanvas(x, y);
+  if (!window().insideCanvas(x, y)) return;
+  const Vec2 at = window().toCanvas(x, y);
   pressAt_ = at;
   // An ad on screen is not the game's: the game sees no touch under it.
   if (adCard_->covering()) return;
@@ -137,7 +131,7 @@ void DesktopGame::pressPointer(int x, int y) {
 void DesktopGame::releasePointer(int x, int y) {
   if (!pressAt_) return;
   const Vec2 start = *pressAt_;
-  const Vec2 at = window_->toCanvas(x, y);
+  const Vec2 at = window().toCanvas(x, y);
   pressAt_.reset();
   if (pointer().isDown()) pointer().release(at);
   if (glm::length(at - start) <= kClickTravel) clicks_.push_back(start);
@@ -162,20 +156,7 @@ void DesktopGame::step(float dt) {
 }
 
 void DesktopGame::draw() {
-  glViewport(0, 0, window_->drawableWidth(), window_->drawableHeight());
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Viewport view = window_->viewport();
-  const Viewport still = view;
-  view.x += static_cast<int>(shake_.x * view.scale());
-  view.y += static_cast<int>(shake_.y * view.scale());
-  const Scene* scene = engine_->scene();
-  if (scene) renderer_->draw(*scene, view);
-  painter_->begin(view);
-  if (scene) painter_->drawScene(*scene);
-  painter_->begin(still);  // the ads do not shake with the game
-  adCard_->draw(*painter_);
-  painter_->end();
+  view_->draw(engine_->scene(), shake_, [this](CanvasPainter& painter) { adCard_->draw(painter); });
 }
 
 int DesktopGame::runScreenshot() {
@@ -185,7 +166,7 @@ int DesktopGame::runScreenshot() {
     if (i + 1 < options_.frames) present();
   }
   std::string error;
-  if (!window_->writeScreenshot(options_.screenshot, error)) {
+  if (!window().writeScreenshot(options_.screenshot, error)) {
     std::fprintf(stderr, "zephtara: %s\n", error.c_str());
     return 1;
   }
@@ -196,6 +177,7 @@ int DesktopGame::runScreenshot() {
 int DesktopGame::runFrameStats() {
   std::vector<double> millis;
   millis.reserve(static_cast<std::size_t>(options_.frameStats));
+  double firstFrame = 0.0;
   for (int i = 0; i < options_.frameStats && !quitting(); ++i) {
     const Uint64 start = SDL_GetPerformanceCounter();
     step(kFixedStep);
@@ -203,10 +185,15 @@ int DesktopGame::runFrameStats() {
     present();
     glFinish();  // count the drawing, not just handing it over
     millis.push_back(millisSince(start));
+    if (i == 0)
+      firstFrame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
   }
   const FrameStats stats = frameStats(millis);
-  std::printf("frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms, peak memory %.1f MB\n", millis.size(),
-              window_->drawableWidth(), window_->drawableHeight(), stats.median, stats.percentile95, peakMemoryMegabytes());
+  std::printf(
+      "frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms, first frame drawn %.0f ms after start, "
+      "peak memory %.1f MB\n",
+      millis.size(), window().drawableWidth(), window().drawableHeight(), stats.median, stats.percentile95, firstFrame,
+      peakMemoryMegabytes());
   return 0;
 }
 

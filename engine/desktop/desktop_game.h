@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/desktop/ad_card.h"
-#include "engine/desktop/canvas_painter.h"
 #include "engine/desktop/desktop_device.h"
 #include "engine/desktop/desktop_options.h"
-#include "engine/desktop/desktop_window.h"
-#include "engine/desktop/renderer.h"
-#include "engine/desktop/texture_cache.h"
+#include "engine/desktop/game_view.h"
 
 namespace engine::desktop {
 
@@ -37,6 +35,8 @@ struct DesktopGameSetup {
   std::string firstScene;
   std::vector<KeyShortcut> shortcuts;
   std::string title = "Zephtara";
+  // When the program started, for the time to the first drawn frame.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // Frame time figures, in milliseconds.
@@ -61,11 +61,11 @@ class DesktopGame {
   void step(float dt);
   // Draws the frame into the window's back buffer (not shown until present).
   void draw();
-  void present() { window_->present(); }
+  void present() { view_->present(); }
   bool quitting() const { return quit_ || device_->quitRequested(); }
 
   Engine& engine() { return *engine_; }
-  DesktopWindow& window() { return *window_; }
+  DesktopWindow& window() { return view_->window(); }
   DesktopDevice& device() { return *device_; }
   WatchedAdNetwork& ads() { return *ads_; }
 
@@ -80,11 +80,10 @@ class DesktopGame {
   int runScreenshot();
 
   DesktopOptions options_;
+  std::chrono::steady_clock::time_point started_;
   std::vector<KeyShortcut> shortcuts_;
-  std::unique_ptr<DesktopWindow> window_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<CanvasPainter> painter_;
+  Log startLog_;  // pictures that fail before the engine exists
+  std::unique_ptr<GameView> view_;
   std::unique_ptr<Engine> engine_;
   DesktopDevice* device_ = nullptr;
   WatchedAdNetwork* ads_ = nullptr;

@@ -25,6 +25,7 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform bool uFarthest;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -34,6 +35,7 @@ void main() {
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   gl_Position = uViewProjection * world;
+  if (uFarthest) gl_Position.z = gl_Position.w;  // behind everything, whatever its size
 }
 )";
 
@@ -176,7 +178,6 @@ void Renderer::draw(const Scene& scene, const Viewport& viewport) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  drawSky(scene, eye, camera->farClip);
 
   setLights(scene, eye);
   std::vector<Item> solid, clear;
@@ -190,13 +191,19 @@ void Renderer::draw(const Scene& scene, const Viewport& viewport) {
     const float depth = glm::dot(at - eye, at - eye);
     (seeThrough(m) ? clear : solid).push_back(Item{r, &m, model, depth});
   });
+  // Nearest first, then the sky only where nothing covers it: hidden pixels
+  // are not shaded at all, which is most of a software renderer's frame.
+  std::stable_sort(solid.begin(), solid.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   for (const Item& item : solid) drawItem(item);
+  drawSky(scene, eye, camera->farClip);
   std::stable_sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   glDepthMask(GL_FALSE);
   for (const Item& item : clear) drawItem(item);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glDisable(GL_DEPTH_TEST);
 }
 
@@ -251,11 +258,14 @@ void Renderer::drawSky(const Scene& scene, const Vec3& cameraPosition, float far
   const Mat4 model = glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(rotationFromEuler({0, turn, 0})) *
                      glm::scale(Mat4(1.0f), Vec3(radius));
   program_->set("uUnlit", 1);
+  program_->set("uFarthest", 1);
   program_->set("uModel", model);
   program_->set("uNormalMatrix", glm::mat3(1.0f));
   applyMaterial(*sky);
-  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
   sky_->draw();
+  glDepthMask(GL_TRUE);
+  program_->set("uFarthest", 0);
   program_->set("uUnlit", 0);
 }
 

@@ -16,6 +16,8 @@ namespace engine::desktop {
 class TextureCache {
  public:
   explicit TextureCache(Log& log) : log_(&log) {}
+  // Where unreadable pictures are reported from now on.
+  void setLog(Log& log) { log_ = &log; }
   // The picture rasterised at about width x height pixels (rounded up to
   // steps, so a resize does not rasterise it again every frame).
   const GlTexture* picture(const std::string& path, int width, int height, bool repeat = false);

@@ -93,6 +93,7 @@ bool ScenarioRunner::run(const Script& script) {
   }
   ScenarioSession session(scenes_, settings_, std::move(store), storeMessages);
   for (const ScenarioCommand& command : script.commands) {
+    if (settings_.observer) settings_.observer->beforeCommand(session, command);
     if (std::optional<ScenarioFailure> failure = runCommand(session, command)) {
       printFailure(err_, script.file, command.line, *failure);
       return false;

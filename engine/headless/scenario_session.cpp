@@ -113,7 +113,7 @@ std::optional<ScenarioFailure> RecordingSceneSource::takeFailure() {
 
 ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& settings,
                                  std::unique_ptr<PreferenceStore> store, const std::vector<std::string>& storeMessages)
-    : step_(settings.step), assetsDir_(settings.assetsDir) {
+    : step_(settings.step), assetsDir_(settings.assetsDir), observer_(settings.observer) {
   HeadlessServices parts = makeServices(SimulatedAdSettings{settings.ads});
   if (store) parts.services.prefs = std::move(store);
   audio_ = parts.audio;
@@ -141,6 +141,7 @@ std::optional<ScenarioFailure> ScenarioSession::runFrames(long long count) {
   for (long long i = 0; i < count; ++i) {
     engine_->runFrame(step_);
     if (std::optional<ScenarioFailure> failure = source_->takeFailure()) return failure;
+    if (observer_ && !observer_->afterFrame(*this)) return ScenarioFailure{"the script to play on", "it stopped", {}};
   }
   return std::nullopt;
 }

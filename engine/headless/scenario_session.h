@@ -13,6 +13,19 @@
 
 namespace engine::headless {
 
+class ScenarioSession;
+struct ScenarioCommand;
+
+// Watches a run as it plays, e.g. a window that shows it.
+class ScenarioObserver {
+ public:
+  virtual ~ScenarioObserver() = default;
+  // Before each command of a script runs.
+  virtual void beforeCommand(ScenarioSession& /*session*/, const ScenarioCommand& /*command*/) {}
+  // After each frame; false stops the run there (the viewer was closed).
+  virtual bool afterFrame(ScenarioSession& /*session*/) { return true; }
+};
+
 struct ScenarioSettings {
   float step = 1.0f / 60.0f;  // seconds per frame
   AdMode ads = AdMode::Fill;
@@ -20,6 +33,7 @@ struct ScenarioSettings {
   unsigned orderSeed = 0;
   bool echoLog = true;    // engine log lines to stderr as they are written
   std::string assetsDir;  // where pictures and sounds named in field values are
+  ScenarioObserver* observer = nullptr;
 };
 
 // Why a script line failed: printed as "expected E, found F", after the details.
@@ -76,6 +90,7 @@ class ScenarioSession {
   SimulatedAdNetwork* ads_ = nullptr;
   float step_;
   std::string assetsDir_;
+  ScenarioObserver* observer_;
 };
 
 // An object by path ("/Root/Child") or by a name unique in the scene; nullptr

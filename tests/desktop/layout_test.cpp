@@ -5,6 +5,7 @@
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/letterbox.h"
+#include "engine/desktop/scene_target.h"
 #include "engine/desktop/mesh_shapes.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/pointer.h"
@@ -126,3 +127,24 @@ TEST(MeshShapes, StayInTheUnitCubeWithNormalsPointingOut) {
 }
 
 }  // namespace
+
+// The 3D view is multisampled on graphics cards and drawn smaller on Mesa's
+// software rasterisers, where every pixel costs processor time.
+TEST(SceneTargetQualityTest, DependsOnTheRenderer) {
+  struct Case {
+    const char* renderer;
+    int samples;
+    float scale;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0.5f},
+      {"softpipe", 0, 0.5f},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 1.0f},
+      {nullptr, 4, 1.0f},
+  };
+  for (const Case& c : cases) {
+    const engine::desktop::SceneTargetQuality q = engine::desktop::qualityForRenderer(c.renderer);
+    EXPECT_EQ(q.samples, c.samples) << (c.renderer ? c.renderer : "none");
+    EXPECT_FLOAT_EQ(q.scale, c.scale) << (c.renderer ? c.renderer : "none");
+  }
+}

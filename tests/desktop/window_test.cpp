@@ -8,9 +8,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/object.h"
-#include "engine/desktop/demo_scene.h"
+#include "engine/desktop/demo_tap_counter.h"
 #include "engine/desktop/desktop_game.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/pointer.h"
@@ -29,11 +30,14 @@ class DesktopWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     registerEngineComponents();
+    registerDemoComponents();
     DesktopGameSetup setup;
     setup.options.windowed = WindowSize{540, 960};
     setup.prefs = std::make_unique<MemoryPreferenceStore>();
-    setup.scenes = std::make_unique<DemoSceneSource>(std::string(ZEPH_SOURCE_DIR) + "/assets");
-    setup.firstScene = DemoSceneSource::kSceneName;
+    const std::string source = ZEPH_SOURCE_DIR;
+    setup.scenes = std::make_unique<SceneLibrary>(
+        SceneLibraryOptions{source + "/" + kSourceDemoDir, source + "/assets"});
+    setup.firstScene = kDemoSceneName;
     setup.shortcuts = {{SDLK_LEFT, "Button_MoveL"}};
     std::string error;
     shared = DesktopGame::create(std::move(setup), error).release();
@@ -46,7 +50,7 @@ class DesktopWindowTest : public ::testing::Test {
     ASSERT_TRUE(shared) << openError;
     game = shared;
     game->engine().log().setEcho(false);
-    ASSERT_TRUE(game->engine().loadScene(DemoSceneSource::kSceneName));
+    ASSERT_TRUE(game->engine().loadScene(kDemoSceneName));
     game->engine().log().clear();
     frames(2);
   }
