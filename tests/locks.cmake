@@ -14,10 +14,14 @@ set(LOCKS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/locks)
 set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
 set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
+set(LOCKS_SCENARIOS key_box wrong_selection plain_door)
+
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet --order ${order})
-  add_scenario_test(locks_plain_door_${suffix} ${LOCKS_SCRIPTS}/plain_door.scn ${run})
+  foreach(script IN LISTS LOCKS_SCENARIOS)
+    add_scenario_test(locks_${script}_${suffix} ${LOCKS_SCRIPTS}/${script}.scn ${run})
+  endforeach()
   add_scenario_test(locks_tap_box_continue_${suffix} ${LOCKS_SCRIPTS}/tap_box_first.scn DATA_DIR ${run}
     THEN ${LOCKS_SCRIPTS}/tap_box_again.scn)
 endforeach()
