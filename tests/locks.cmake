@@ -14,7 +14,8 @@ set(LOCKS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/locks)
 set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
 set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
-set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing plain_door)
+set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
+  doors plain_door)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})
