@@ -7,7 +7,6 @@
 #include "engine/core/scene.h"
 #include "engine/scene/scene_library.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/peer_fields.h"
 #include "game/inventory/content_click_listener.h"
 #include "game/inventory/get_item_controller.h"
 #include "game/inventory/inventory_scene_rules.h"
@@ -29,6 +28,13 @@ namespace {
 // controller reads its room.
 constexpr int kCameraOrder = -100;
 
+// Found by its registered name, so this rule needs no elevator code.
+bool carriesElevator(const engine::Object& object) {
+  for (const auto& component : object.components())
+    if (component->classInfo().name == "EvController") return true;
+  return false;
+}
+
 bool activeAtLoad(const engine::Object& object) {
   for (const engine::Object* o = &object; o; o = o->parent())
     if (!o->activeSelf()) return false;
@@ -40,7 +46,7 @@ bool activeAtLoad(const engine::Object& object) {
 void checkElevatorCount(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
   int elevators = 0;
   scene.forEachObject([&](engine::Object& o) {
-    if (activeAtLoad(o) && findComponentNamed(o, "EvController")) ++elevators;
+    if (activeAtLoad(o) && carriesElevator(o)) ++elevators;
   });
   scene.forEachObject([&](engine::Object& o) {
     const GameController* game = o.getComponent<GameController>();

@@ -14,12 +14,19 @@ set(LOCKS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/locks)
 set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
 set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
+set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
+  doors plain_door)
+
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet --order ${order})
-  add_scenario_test(locks_plain_door_${suffix} ${LOCKS_SCRIPTS}/plain_door.scn ${run})
+  foreach(script IN LISTS LOCKS_SCENARIOS)
+    add_scenario_test(locks_${script}_${suffix} ${LOCKS_SCRIPTS}/${script}.scn ${run})
+  endforeach()
   add_scenario_test(locks_tap_box_continue_${suffix} ${LOCKS_SCRIPTS}/tap_box_first.scn DATA_DIR ${run}
     THEN ${LOCKS_SCRIPTS}/tap_box_again.scn)
+  add_scenario_test(locks_key_box_continue_${suffix} ${LOCKS_SCRIPTS}/key_box_quit.scn DATA_DIR ${run}
+    THEN ${LOCKS_SCRIPTS}/key_box_continue.scn)
 endforeach()
 
 # Lists that a walk would read past their end are scene errors with file and line.
