@@ -15,6 +15,8 @@ class AudioOutput {
   // Music keyed by its source; starting a key that plays restarts it from the beginning.
   virtual void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) = 0;
   virtual void stopMusic(const void* key) = 0;
+  // Whether the music of key still plays (a clip that does not loop ends by itself).
+  virtual bool musicPlaying(const void* key) const = 0;
 };
 
 }  // namespace engine

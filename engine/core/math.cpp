@@ -1,7 +1,5 @@
 #include "engine/core/math.h"
 
-#include <glm/gtx/euler_angles.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -28,11 +26,19 @@ Quat rotationFromEuler(const Vec3& degrees) {
 }
 
 Vec3 eulerFromRotation(const Quat& q) {
-  const glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+  // For R = Ry * Rx * Rz the forward column is (sin y cos x, -sin x, cos y cos x).
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+  const float x = std::asin(sinX);
   float y = 0.0f;
-  float x = 0.0f;
   float z = 0.0f;
-  glm::extractEulerAngleYXZ(m, y, x, z);
+  if (std::fabs(sinX) < 0.9999999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Looking straight up or down: y and z turn about the same axis; report it all as y.
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
   return Vec3(wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg));
 }
 

@@ -70,8 +70,15 @@ class Object {
 
   // Components.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component of class T (or derived from it).
   template <class T>
   T* getComponent() const {
+    // The exact class is found by its registry entry, without a cast per component.
+    static const ClassInfo* exact = nullptr;
+    if (!exact) exact = registry().find(typeid(T));
+    if (exact)
+      for (const auto& c : components_)
+        if (c->class_ == exact) return static_cast<T*>(c.get());
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;

@@ -263,11 +263,13 @@ void Scene::rebuildOrder() {
   order_.insert(order_.end(), added_.begin(), added_.end());
   added_.clear();
   const UpdateOrder mode = updateOrder_;
-  std::stable_sort(order_.begin(), order_.end(), [mode](const Component* a, const Component* b) {
+  std::sort(order_.begin(), order_.end(), [mode](const Component* a, const Component* b) {
     if (a->class_->order != b->class_->order) return a->class_->order < b->class_->order;
     switch (mode) {
       case UpdateOrder::Reverse: return a->sceneIndex_ > b->sceneIndex_;
-      case UpdateOrder::Shuffle: return a->shuffleKey_ < b->shuffleKey_;
+      case UpdateOrder::Shuffle:
+        if (a->shuffleKey_ != b->shuffleKey_) return a->shuffleKey_ < b->shuffleKey_;
+        break;
       case UpdateOrder::Scene: break;
     }
     return a->sceneIndex_ < b->sceneIndex_;
@@ -277,15 +279,18 @@ void Scene::rebuildOrder() {
 
 bool Scene::runStartPass() {
   startScanNeeded_ = false;
-  std::vector<Component*> batch;
-  batch.swap(pendingStart_);
+  // The two lists trade places, so both keep their capacity: an object switched on
+  // and off every frame costs no allocation.
+  startBatch_.clear();
+  startBatch_.swap(pendingStart_);
   // Start steps always run in execution order, then scene order.
-  std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+  std::sort(startBatch_.begin(), startBatch_.end(), [](const Component* a, const Component* b) {
     if (a->class_->order != b->class_->order) return a->class_->order < b->class_->order;
     return a->sceneIndex_ < b->sceneIndex_;
   });
   bool ranAny = false;
-  for (Component* c : batch) {
+  for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+    Component* c = startBatch_[i];
     if (c->started_ || c->dying_) continue;
     if (!c->object_->activeInHierarchy()) {
       pendingStart_.push_back(c);
@@ -295,6 +300,7 @@ bool Scene::runStartPass() {
     c->start();
     ranAny = true;
   }
+  startBatch_.clear();
   return ranAny;
 }
 

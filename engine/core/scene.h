@@ -103,6 +103,7 @@ class Scene {
   std::vector<Component*> order_;         // per-frame order
   std::vector<Component*> added_;         // not yet in order_
   std::vector<Component*> pendingStart_;  // not yet started
+  std::vector<Component*> startBatch_;    // the pending ones a start pass looks at
   std::vector<ObjectRef> destroyQueue_;
   std::vector<DelayedCall> calls_;
   std::vector<DelayedCall> dueNow_;

@@ -5,17 +5,22 @@
 namespace engine::headless {
 
 void RecordingAudio::playOneShot(const SoundClip& clip, float volume) {
-  played_.push_back(PlayedSound{clip.name, volume, false, 0.0});
+  played_.push_back(PlayedSound{clip.name, volume, false, now()});
 }
 
 void RecordingAudio::startMusic(const void* key, const SoundClip& clip, float volume, bool) {
   stopMusic(key);
   music_.push_back(Music{key, clip.name});
-  played_.push_back(PlayedSound{clip.name, volume, true, 0.0});
+  played_.push_back(PlayedSound{clip.name, volume, true, now()});
 }
 
 void RecordingAudio::stopMusic(const void* key) {
   std::erase_if(music_, [&](const Music& m) { return m.key == key; });
+}
+
+// Headless music never runs out: clip lengths are unknown here.
+bool RecordingAudio::musicPlaying(const void* key) const {
+  return std::any_of(music_.begin(), music_.end(), [&](const Music& m) { return m.key == key; });
 }
 
 std::vector<std::string> RecordingAudio::playingMusic() const {
@@ -25,7 +30,10 @@ std::vector<std::string> RecordingAudio::playingMusic() const {
 }
 
 bool RecordingDevice::openWebAddress(std::string_view address) {
-  if (!isSafeWebAddress(address)) return false;
+  if (!isSafeWebAddress(address)) {
+    refused_.emplace_back(address);
+    return false;
+  }
   opened_.emplace_back(address);
   return true;
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/simulated_ad_network.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/memory_preference_store.h"
 
 namespace engine::headless {
 
@@ -14,7 +17,7 @@ struct PlayedSound {
   std::string clip;
   float volume = 1.0f;
   bool music = false;
-  double time = 0.0;
+  double time = 0.0;  // engine time when it started
 };
 
 class RecordingAudio : public AudioOutput {
@@ -22,9 +25,15 @@ class RecordingAudio : public AudioOutput {
   void playOneShot(const SoundClip& clip, float volume) override;
   void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) override;
   void stopMusic(const void* key) override;
+  bool musicPlaying(const void* key) const override;
 
+  // The clock that stamps every sound; the engine's owner sets it once the
+  // engine exists (sounds read time 0 until then).
+  void setClock(const Clock* clock) { clock_ = clock; }
+
+  // Every sound started, in order; music restarts appear again.
   const std::vector<PlayedSound>& played() const { return played_; }
-  // Names of the music clips playing now.
+  // Names of the music clips playing now, in the order they started.
   std::vector<std::string> playingMusic() const;
 
  private:
@@ -32,10 +41,15 @@ class RecordingAudio : public AudioOutput {
     const void* key;
     std::string clip;
   };
+  double now() const { return clock_ ? clock_->timeSinceStart() : 0.0; }
+
+  const Clock* clock_ = nullptr;
   std::vector<PlayedSound> played_;
   std::vector<Music> music_;
 };
 
+// A phone as the runner sets it up: platform, vibration support and the back
+// key are settable; what the game asks of it is kept.
 class RecordingDevice : public DeviceServices {
  public:
   void setNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
@@ -49,11 +63,14 @@ class RecordingDevice : public DeviceServices {
   void endFrame() override { backKey_ = false; }
 
   void setPlatform(Platform p) { platform_ = p; }
+  // Pressed between frames, the key reads as down for the whole next frame.
   void pressBackKey() { backKey_ = true; }
   void setVibrationSupported(bool s) { vibrationSupported_ = s; }
   bool neverSleep() const { return neverSleep_; }
+  // Every vibration asked for, supported or not, so a missing check shows.
   int vibrations() const { return vibrations_; }
   const std::vector<std::string>& openedAddresses() const { return opened_; }
+  const std::vector<std::string>& refusedAddresses() const { return refused_; }
 
  private:
   Platform platform_ = Platform::Android;
@@ -63,14 +80,8 @@ class RecordingDevice : public DeviceServices {
   bool quit_ = false;
   int vibrations_ = 0;
   std::vector<std::string> opened_;
+  std::vector<std::string> refused_;
 };
-
-}  // namespace engine::headless
-
-#include "engine/ads/simulated_ad_network.h"
-#include "engine/prefs/memory_preference_store.h"
-
-namespace engine::headless {
 
 // The recording services, with the store kept in memory.
 struct HeadlessServices {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_preference_store.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ class SqlitePreferenceStore : public PreferenceStore {
  public:
   // Opens or creates the file (and its folder). A damaged or foreign file is
   // moved aside (never deleted) and the store starts empty; messages receives a
-  // line for that and for any other trouble, for the engine log.
+  // line for that and for any other trouble, for the engine log. Never null: a
+  // store whose file cannot be opened keeps its values in memory, and every
+  // flush tries the file again.
   static std::unique_ptr<SqlitePreferenceStore> open(const std::string& path, std::vector<std::string>& messages);
   ~SqlitePreferenceStore() override;
 
@@ -34,16 +37,21 @@ class SqlitePreferenceStore : public PreferenceStore {
   void flush() override;
 
   const std::string& path() const { return path_; }
+  // Where failed flushes are reported (the engine log), if anywhere.
+  void setLog(Log* log) { log_ = log; }
+  const PreferenceMap& values() const { return values_.values(); }
   // The last flush failure (disk full, file gone), empty when none.
   const std::string& lastError() const { return lastError_; }
 
  private:
   SqlitePreferenceStore() = default;
   struct Db;
+  void reconnect();
   std::string path_;
   MemoryPreferenceStore values_;
   std::unique_ptr<Db> db_;
   std::string lastError_;
+  Log* log_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,12 +10,14 @@
 
 namespace engine {
 
+class BoxCollider;
 class Object;
 class Scene;
 
 struct PickResult {
   enum class Kind { None, Canvas, Scene } kind = Kind::None;
   Object* object = nullptr;  // the canvas element or the scene object hit
+  BoxCollider* collider = nullptr;  // the box hit, for a scene hit
 };
 
 PickResult pick(const Scene& scene, Vec2 canvasPoint);

@@ -21,6 +21,7 @@ class TestEngine {
     ads = parts.ads;
     engine_ = std::make_unique<engine::Engine>(std::move(parts.services));
     engine_->log().setEcho(false);
+    audio->setClock(&engine_->clock());
     engine_->setScene(std::make_unique<engine::Scene>(*engine_, "TestScene"));
   }
 

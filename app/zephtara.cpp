@@ -1,0 +1,145 @@
+// zephtara: the game in a window. The mouse is the finger.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_components.h"
+#include "engine/desktop/demo_tap_counter.h"
+#include "engine/desktop/desktop_game.h"
+#include "engine/desktop/desktop_options.h"
+#include "engine/desktop/game_view.h"
+#include "engine/desktop/scenario_player.h"
+#include "engine/prefs/sqlite_preference_store.h"
+#include "engine/scene/scene_library.h"
+#include "game/game_components.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::desktop::KeyShortcut;
+
+// The navigation buttons of the game's scenes, pressed from the keyboard while shown.
+const std::vector<KeyShortcut>& navigationKeys() {
+  static const std::vector<KeyShortcut> keys{
+      {SDLK_LEFT, "Button_MoveL"},
+      {SDLK_RIGHT, "Button_MoveR"},
+      {SDLK_BACKSPACE, "Button_Before"},
+      {SDLK_DOWN, "Button_Before"},
+  };
+  return keys;
+}
+
+// The folder holding assets/ (and scenes/ once there): installed next to the
+// program's prefix, or the source tree of a build.
+std::string gameDataDir() {
+  if (char* base = SDL_GetBasePath()) {
+    const fs::path installed = fs::path(base) / ".." / ZEPH_INSTALLED_DATA_DIR;
+    SDL_free(base);
+    std::error_code ec;
+    if (fs::is_directory(installed / "assets", ec)) return fs::weakly_canonical(installed, ec).string();
+  }
+  return ZEPH_BUILD_DATA_DIR;
+}
+
+// The demo room's folder: installed with the data, or in the source tree.
+std::string demoScenesDir(const std::string& dataDir) {
+  const fs::path installed = fs::path(dataDir) / engine::desktop::kInstalledDemoDir;
+  std::error_code ec;
+  if (fs::is_directory(installed, ec)) return installed.string();
+  return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
+}
+
+// The game's own scenes once they exist; the demo room until then.
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
+  const fs::path scenes = fs::path(dataDir) / "scenes";
+  std::error_code ec;
+  const bool gameScenes = fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
+  const std::string scenesDir = gameScenes ? scenes.string() : demoScenesDir(dataDir);
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
+  game::addGameSceneRules(*library);
+  setup.scenes = std::move(library);
+  setup.firstScene = gameScenes ? "OpeningScene" : engine::desktop::kDemoSceneName;
+}
+
+std::unique_ptr<engine::SqlitePreferenceStore> openStore(const std::string& dataDir) {
+  std::vector<std::string> messages;
+  auto store = engine::SqlitePreferenceStore::open(engine::preferencesPath(dataDir), messages);
+  for (const std::string& message : messages) std::fprintf(stderr, "zephtara: %s\n", message.c_str());
+  return store;
+}
+
+int fail(const std::string& message, int status) {
+  std::fprintf(stderr, "zephtara: %s\n", message.c_str());
+  return status;
+}
+
+// A scenario in the window, on a store of its own: in memory unless --data-dir
+// names one, so that a script never touches the player's saved game.
+int playScript(const engine::desktop::DesktopOptions& options) {
+  engine::desktop::DesktopGameSetup setup;
+  const std::string dataDir = gameDataDir();
+  chooseScenes(setup, dataDir);
+  engine::Log viewLog;
+  std::string error;
+  auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
+  if (!view) return fail(error, 1);
+  engine::desktop::ScenarioPlay play;
+  play.files = {options.script};
+  play.settings.ads = options.ads;
+  play.settings.assetsDir = dataDir + "/assets";
+  if (!options.dataDir.empty()) {
+    const std::string path = engine::preferencesPath(options.dataDir);
+    play.openStore = [path](std::vector<std::string>& messages) -> std::unique_ptr<engine::PreferenceStore> {
+      return engine::SqlitePreferenceStore::open(path, messages);
+    };
+  }
+  return engine::desktop::playScenarios(*view, *setup.scenes, std::move(play), std::cout, std::cerr) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto parsed = engine::desktop::parseOptions(args);
+  const std::string usage = engine::desktop::usageText("zephtara");
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "zephtara: %s\n%s\n", parsed.error.c_str(), usage.c_str());
+    return 2;
+  }
+  const engine::desktop::DesktopOptions& options = parsed.options;
+  if (options.help) {
+    std::printf("%s\n", usage.c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("zephtara %s\n", ZEPH_VERSION);
+    return 0;
+  }
+  engine::registerEngineComponents();
+  game::registerGameComponents();
+  engine::desktop::registerDemoComponents();
+  if (!options.script.empty()) return playScript(options);
+
+  engine::desktop::DesktopGameSetup setup;
+  setup.started = started;
+  setup.options = options;
+  auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  if (!store) return fail("cannot open the saved data", 1);
+  engine::SqlitePreferenceStore& storeRef = *store;
+  setup.prefs = std::move(store);
+  chooseScenes(setup, gameDataDir());
+  setup.shortcuts = navigationKeys();
+
+  std::string error;
+  auto game = engine::desktop::DesktopGame::create(std::move(setup), error);
+  if (!game) return fail(error, 1);
+  storeRef.setLog(&game->engine().log());
+  return game->run();
+}

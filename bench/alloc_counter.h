@@ -1,0 +1,7 @@
+#pragma once
+#include <cstddef>
+
+namespace bench {
+// Heap allocations made by this process since it started.
+std::size_t allocationCount();
+}  // namespace bench

@@ -1,0 +1,215 @@
+#include "engine/desktop/desktop_game.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/desktop/sdl_audio.h"
+#include "engine/ui/picking.h"
+#include "engine/ui/pointer.h"
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;  // a stall must not throw the game's timers far ahead
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float kClickTravel = 30.0f;     // canvas units a click may move between press and release
+
+Object* findActiveButton(const Scene& scene, const std::string& name) {
+  Object* found = nullptr;
+  scene.forEachObject([&](Object& o) {
+    if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+double millisSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+double peakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+FrameStats frameStats(std::vector<double> frameMillis) {
+  if (frameMillis.empty()) return {};
+  std::sort(frameMillis.begin(), frameMillis.end());
+  const auto at = [&](double share) {
+    const std::size_t i = static_cast<std::size_t>(share * static_cast<double>(frameMillis.size() - 1) + 0.5);
+    return frameMillis[std::min(i, frameMillis.size() - 1)];
+  };
+  return FrameStats{at(0.5), at(0.95)};
+}
+
+std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::string& error) {
+  std::unique_ptr<DesktopGame> game(new DesktopGame());
+  game->options_ = setup.options;
+  game->started_ = setup.started;
+  game->shortcuts_ = std::move(setup.shortcuts);
+  game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
+  if (!game->view_) return nullptr;
+
+  auto audio = std::make_unique<SdlAudio>();
+  auto device = std::make_unique<DesktopDevice>();
+  auto ads = std::make_unique<WatchedAdNetwork>(SimulatedAdSettings{setup.options.ads, 0.5, 5.0});
+  SdlAudio* audioOut = audio.get();
+  game->device_ = device.get();
+  game->ads_ = ads.get();
+  EngineServices services{std::move(setup.prefs), std::move(audio), std::move(device), std::move(ads)};
+  game->engine_ = std::make_unique<Engine>(std::move(services));
+  Engine& engine = *game->engine_;
+  audioOut->setLog(engine.log());
+  game->device_->setLog(engine.log());
+  game->adCard_ = std::make_unique<AdCard>(*game->ads_);
+  game->view_->setLog(engine.log());
+
+  engine.setSceneSource(std::move(setup.scenes));
+  if (!engine.loadScene(setup.firstScene)) {
+    error = "cannot load the scene \"" + setup.firstScene + "\" (the log above names the problems)";
+    return nullptr;
+  }
+  return game;
+}
+
+DesktopGame::~DesktopGame() {
+  // The scene's components may still talk to the services, and the view to the engine's log.
+  engine_.reset();
+  view_.reset();
+}
+
+void DesktopGame::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) handleKey(event.key.keysym.sym);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) pressPointer(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) releasePointer(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (pressAt_) pointer().move(window().toCanvas(event.motion.x, event.motion.y));
+      break;
+    default: break;
+  }
+}
+
+void DesktopGame::handleKey(SDL_Keycode key) {
+  if (key == SDLK_F11) {
+    window().toggleFullscreen();
+    return;
+  }
+  if (adCard_->covering()) return;  // the ad has the screen
+  if (key == SDLK_ESCAPE) {
+    device_->pressBackKey();
+    return;
+  }
+  for (const KeyShortcut& shortcut : shortcuts_) {
+    if (shortcut.key != key) continue;
+    if (Object* button = findActiveButton(*engine_->scene(), shortcut.buttonObject)) clickButton(*button);
+  }
+}
+
+void DesktopGame::pressPointer(int x, int y) {
+  if (!window().insideCanvas(x, y)) return;
+  const Vec2 at = window().toCanvas(x, y);
+  pressAt_ = at;
+  // An ad on screen is not the game's: the game sees no touch under it.
+  if (adCard_->covering()) return;
+  pointer().press(at);
+}
+
+void DesktopGame::releasePointer(int x, int y) {
+  if (!pressAt_) return;
+  const Vec2 start = *pressAt_;
+  const Vec2 at = window().toCanvas(x, y);
+  pressAt_.reset();
+  if (pointer().isDown()) pointer().release(at);
+  if (glm::length(at - start) <= kClickTravel) clicks_.push_back(start);
+}
+
+void DesktopGame::deliverClicks() {
+  std::vector<Vec2> clicks;
+  clicks.swap(clicks_);
+  for (const Vec2& at : clicks) {
+    if (adCard_->click(at)) continue;
+    if (Scene* scene = engine_->scene()) tapScreenPoint(*scene, at);
+  }
+}
+
+void DesktopGame::step(float dt) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  deliverClicks();
+  engine_->runFrame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+  pointer().endFrame();
+  shake_ = device_->shake(dt);
+}
+
+void DesktopGame::draw() {
+  view_->draw(engine_->scene(), shake_, [this](CanvasPainter& painter) { adCard_->draw(painter); });
+}
+
+int DesktopGame::runScreenshot() {
+  for (int i = 0; i < options_.frames; ++i) {
+    step(kFixedStep);
+    draw();
+    if (i + 1 < options_.frames) present();
+  }
+  std::string error;
+  if (!window().writeScreenshot(options_.screenshot, error)) {
+    std::fprintf(stderr, "zephtara: %s\n", error.c_str());
+    return 1;
+  }
+  present();
+  return 0;
+}
+
+int DesktopGame::runFrameStats() {
+  std::vector<double> millis;
+  millis.reserve(static_cast<std::size_t>(options_.frameStats));
+  double firstFrame = 0.0;
+  for (int i = 0; i < options_.frameStats && !quitting(); ++i) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    step(kFixedStep);
+    draw();
+    present();
+    glFinish();  // count the drawing, not just handing it over
+    millis.push_back(millisSince(start));
+    if (i == 0)
+      firstFrame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+  }
+  const FrameStats stats = frameStats(millis);
+  std::printf(
+      "frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms, first frame drawn %.0f ms after start, "
+      "peak memory %.1f MB\n",
+      millis.size(), window().drawableWidth(), window().drawableHeight(), stats.median, stats.percentile95, firstFrame,
+      peakMemoryMegabytes());
+  return 0;
+}
+
+int DesktopGame::run() {
+  if (!options_.screenshot.empty()) return runScreenshot();
+  if (options_.frameStats > 0) return runFrameStats();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quitting()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last = now;
+    step(dt);
+    draw();
+    present();
+  }
+  return 0;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,51 @@
+#pragma once
+// The game window: SDL2 with an OpenGL 3.3 core context through libepoxy,
+// vsync, fitted to the screen in the canvas's portrait aspect.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/desktop_options.h"
+#include "engine/desktop/letterbox.h"
+
+namespace engine::desktop {
+
+class DesktopWindow {
+ public:
+  // The window, or nullptr with a message (no display, no OpenGL 3.3).
+  static std::unique_ptr<DesktopWindow> open(const std::string& title, std::optional<WindowSize> size,
+                                             std::string& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  int drawableWidth() const;
+  int drawableHeight() const;
+  Viewport viewport() const { return letterbox(drawableWidth(), drawableHeight()); }
+  // Drawable pixels per window coordinate (above 1 on high-density screens).
+  float pixelRatio() const;
+  // A mouse position in window coordinates to the canvas point under it.
+  Vec2 toCanvas(int windowX, int windowY) const;
+  bool insideCanvas(int windowX, int windowY) const;
+
+  void toggleFullscreen();
+  void present();
+  // The pixels drawn last, as a PNG file; false with a message when it cannot be written.
+  bool writeScreenshot(const std::string& path, std::string& error) const;
+  // The drawn pixels as RGBA rows from the top (tests probe them).
+  std::vector<unsigned char> readPixels() const;
+
+ private:
+  DesktopWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+};
+
+// The size the window opens at: portrait, as tall as the screen allows.
+WindowSize fittedWindowSize(int usableWidth, int usableHeight);
+
+}  // namespace engine::desktop

@@ -1,0 +1,83 @@
+#pragma once
+// Small owners of OpenGL objects: a shader program, a texture and a mesh.
+// They need a current context when made and when dropped.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine::desktop {
+
+class GlProgram {
+ public:
+  // The linked program, or nullptr with the compiler's message.
+  static std::unique_ptr<GlProgram> build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  void use() const { glUseProgram(id_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  void set(const char* name, int value) const { glUniform1i(uniform(name), value); }
+  void set(const char* name, float value) const { glUniform1f(uniform(name), value); }
+  void set(const char* name, const Vec2& value) const { glUniform2fv(uniform(name), 1, &value[0]); }
+  void set(const char* name, const Vec3& value) const { glUniform3fv(uniform(name), 1, &value[0]); }
+  void set(const char* name, const Vec4& value) const { glUniform4fv(uniform(name), 1, &value[0]); }
+  void set(const char* name, const Mat4& value) const { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &value[0][0]); }
+  void set(const char* name, const glm::mat3& value) const { glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &value[0][0]); }
+
+ private:
+  explicit GlProgram(GLuint id) : id_(id) {}
+  GLuint id_;
+};
+
+// An RGBA picture on the graphics card, premultiplied alpha, rows from the top.
+class GlTexture {
+ public:
+  GlTexture(int width, int height, const unsigned char* premultipliedRgba, bool repeat = false);
+  ~GlTexture();
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  void bind(int unit) const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  GLuint id_ = 0;
+  int width_;
+  int height_;
+};
+
+// Vertices with position, normal and picture coordinates, drawn as triangles.
+struct MeshData {
+  struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+  };
+  std::vector<Vertex> vertices;
+  std::vector<unsigned> indices;
+};
+
+class GlMesh {
+ public:
+  explicit GlMesh(const MeshData& data);
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  void draw() const;
+
+ private:
+  GLuint vao_ = 0;
+  GLuint vbo_ = 0;
+  GLuint ebo_ = 0;
+  GLsizei count_ = 0;
+};
+
+}  // namespace engine::desktop

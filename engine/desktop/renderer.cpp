@@ -1,0 +1,288 @@
+#include "engine/desktop/renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/desktop/mesh_shapes.h"
+#include "engine/graphics/graphics_components.h"
+#include "engine/graphics/material.h"
+#include "engine/ui/canvas_size.h"
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr int kMaxDirectional = 4;
+constexpr int kMaxPoint = 8;
+constexpr int kPictureSide = 512;
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform bool uFarthest;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+  if (uFarthest) gl_Position.z = gl_Position.w;  // behind everything, whatever its size
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform bool uHasPicture;
+uniform sampler2D uPicture;
+uniform bool uUnlit;
+uniform vec3 uAmbient;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalTo[4];
+uniform vec3 uDirectionalColor[4];
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform vec3 uCamera;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+vec4 surface() {
+  vec4 base = uColor;
+  if (uHasPicture) {
+    vec4 t = texture(uPicture, vUv);
+    // The picture is premultiplied: bring it back to straight colour.
+    vec3 straight = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+    base = vec4(mix(uColor.rgb, straight * uColor.rgb, t.a), uColor.a);
+  }
+  return base;
+}
+
+void main() {
+  vec4 base = surface();
+  if (uUnlit) {
+    float up = clamp(normalize(vWorld - uCamera).y, 0.0, 1.0);
+    fragColor = vec4(base.rgb * (0.55 + 0.45 * up), 1.0);
+    return;
+  }
+  vec3 toEye = normalize(uCamera - vWorld);
+  vec3 n = normalize(vNormal);
+  if (dot(n, toEye) < 0.0) n = -n;  // the back of a plane is lit like its front
+  vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
+  vec3 shine = vec3(0.0);
+  for (int i = 0; i < uDirectionalCount; ++i) {
+    vec3 l = uDirectionalTo[i];
+    diffuse += uDirectionalColor[i] * max(dot(n, l), 0.0);
+    shine += uDirectionalColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
+  }
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPosition[i] - vWorld;
+    float dist = length(d);
+    float fall = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+    fall *= fall;
+    vec3 l = d / max(dist, 1e-4);
+    diffuse += uPointColor[i] * fall * max(dot(n, l), 0.0);
+    shine += uPointColor[i] * fall * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
+  }
+  vec3 rgb = base.rgb * diffuse + 0.12 * shine + uEmission;
+  if (uFog) {
+    float f = uFogDensity * length(uCamera - vWorld);
+    rgb = mix(uFogColor, rgb, clamp(exp(-f * f), 0.0, 1.0));
+  }
+  fragColor = vec4(rgb * base.a, base.a);
+}
+)";
+
+const Material& fallbackMaterial() {
+  static const Material material = [] {
+    Material m;
+    m.name = "default";
+    m.color = Vec4(0.72f, 0.62f, 0.5f, 1.0f);  // sandstone
+    return m;
+  }();
+  return material;
+}
+
+bool seeThrough(const Material& m) { return m.transparent || m.color.a < 0.999f; }
+
+}  // namespace
+
+struct Renderer::Item {
+  const MeshRenderer* renderer;
+  const Material* material;
+  Mat4 model;
+  float depth;  // squared distance to the camera
+};
+
+Mat4 viewMatrix(const Vec3& cameraPosition, const Quat& cameraRotation) {
+  const Mat4 pose = glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(cameraRotation);
+  return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+Mat4 projectionMatrix(float fieldOfView, float nearClip, float farClip) {
+  const float nearPlane = std::max(nearClip, 1e-3f);
+  return glm::perspective(fieldOfView * kDegToRad, kCanvasWidth / kCanvasHeight, nearPlane,
+                          std::max(farClip, nearPlane * 2.0f));
+}
+
+std::unique_ptr<Renderer> Renderer::create(TextureCache& textures, std::string& error) {
+  auto program = GlProgram::build(kVertexShader, kFragmentShader, error);
+  if (!program) return nullptr;
+  return std::unique_ptr<Renderer>(new Renderer(textures, std::move(program)));
+}
+
+Renderer::Renderer(TextureCache& textures, std::unique_ptr<GlProgram> program)
+    : textures_(&textures), program_(std::move(program)), sky_(std::make_unique<GlMesh>(buildSkyDome())) {}
+
+Renderer::~Renderer() = default;
+
+const GlMesh& Renderer::mesh(Shape shape) {
+  auto& slot = meshes_[shape];
+  if (!slot) slot = std::make_unique<GlMesh>(buildShape(shape));
+  return *slot;
+}
+
+void Renderer::draw(const Scene& scene, const Viewport& viewport) {
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  const Camera* camera = Camera::main(scene);
+  const Vec4 background = camera ? camera->background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  if (!camera) return;
+
+  const Vec3 eye = camera->object().worldPosition();
+  const Mat4 viewProjection = projectionMatrix(camera->fieldOfView, camera->nearClip, camera->farClip) *
+                              viewMatrix(eye, camera->object().worldRotation());
+  program_->use();
+  program_->set("uViewProjection", viewProjection);
+  program_->set("uCamera", eye);
+  program_->set("uPicture", 0);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  setLights(scene, eye);
+  std::vector<Item> solid, clear;
+  scene.forEachObject([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* r = o.getComponent<MeshRenderer>();
+    if (!r || !r->enabled) return;
+    const Material& m = r->material ? *r->material : fallbackMaterial();
+    const Mat4 model = o.worldMatrix();
+    const Vec3 at(model[3]);
+    const float depth = glm::dot(at - eye, at - eye);
+    (seeThrough(m) ? clear : solid).push_back(Item{r, &m, model, depth});
+  });
+  // Nearest first, then the sky only where nothing covers it: hidden pixels
+  // are not shaded at all, which is most of a software renderer's frame.
+  std::stable_sort(solid.begin(), solid.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  for (const Item& item : solid) drawItem(item);
+  drawSky(scene, eye, camera->farClip);
+  std::stable_sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  glDepthMask(GL_FALSE);
+  for (const Item& item : clear) drawItem(item);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::setLights(const Scene& scene, const Vec3& cameraPosition) {
+  const RenderSettings& settings = scene.renderSettings();
+  program_->set("uAmbient", Vec3(settings.ambientColor));
+  program_->set("uFog", settings.fog ? 1 : 0);
+  program_->set("uFogColor", Vec3(settings.fogColor));
+  program_->set("uFogDensity", settings.fogDensity);
+  std::vector<Vec3> dirTo, dirColor, pointAt, pointColor;
+  std::vector<float> pointRange;
+  std::vector<std::pair<float, const Light*>> points;
+  scene.forEachObject([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    const Light* light = o.getComponent<Light>();
+    if (!light) return;
+    if (light->kind == LightKind::Directional) {
+      if (dirTo.size() >= kMaxDirectional) return;
+      // A light shines along its forward; surfaces face back towards it.
+      dirTo.push_back(-glm::normalize(o.worldRotation() * Vec3(0, 0, 1)));
+      dirColor.push_back(Vec3(light->color) * light->intensity);
+      return;
+    }
+    points.emplace_back(distance(o.worldPosition(), cameraPosition), light);
+  });
+  // The nearest point lights matter most when there are more than the shader takes.
+  std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [d, light] : points) {
+    if (pointAt.size() >= kMaxPoint) break;
+    pointAt.push_back(light->object().worldPosition());
+    pointColor.push_back(Vec3(light->color) * light->intensity);
+    pointRange.push_back(std::max(light->range, 1e-3f));
+  }
+  program_->set("uDirectionalCount", static_cast<int>(dirTo.size()));
+  if (!dirTo.empty()) {
+    glUniform3fv(program_->uniform("uDirectionalTo"), static_cast<GLsizei>(dirTo.size()), &dirTo[0][0]);
+    glUniform3fv(program_->uniform("uDirectionalColor"), static_cast<GLsizei>(dirColor.size()), &dirColor[0][0]);
+  }
+  program_->set("uPointCount", static_cast<int>(pointAt.size()));
+  if (!pointAt.empty()) {
+    glUniform3fv(program_->uniform("uPointPosition"), static_cast<GLsizei>(pointAt.size()), &pointAt[0][0]);
+    glUniform3fv(program_->uniform("uPointColor"), static_cast<GLsizei>(pointColor.size()), &pointColor[0][0]);
+    glUniform1fv(program_->uniform("uPointRange"), static_cast<GLsizei>(pointRange.size()), pointRange.data());
+  }
+}
+
+void Renderer::drawSky(const Scene& scene, const Vec3& cameraPosition, float farClip) {
+  const MaterialRef& sky = scene.renderSettings().sky;
+  if (!sky) return;
+  const float turn = sky->hasFloat("_Rotation") ? sky->getFloat("_Rotation") : 0.0f;
+  const float radius = std::max(farClip * 0.5f, 1.0f);
+  const Mat4 model = glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(rotationFromEuler({0, turn, 0})) *
+                     glm::scale(Mat4(1.0f), Vec3(radius));
+  program_->set("uUnlit", 1);
+  program_->set("uFarthest", 1);
+  program_->set("uModel", model);
+  program_->set("uNormalMatrix", glm::mat3(1.0f));
+  applyMaterial(*sky);
+  glDepthMask(GL_FALSE);
+  sky_->draw();
+  glDepthMask(GL_TRUE);
+  program_->set("uFarthest", 0);
+  program_->set("uUnlit", 0);
+}
+
+void Renderer::applyMaterial(const Material& material) {
+  program_->set("uColor", material.color);
+  program_->set("uEmission", material.emission);
+  const GlTexture* picture =
+      material.picture ? textures_->picture(material.picture->path, kPictureSide, kPictureSide, true) : nullptr;
+  program_->set("uHasPicture", picture ? 1 : 0);
+  if (picture) picture->bind(0);
+}
+
+void Renderer::drawItem(const Item& item) {
+  program_->set("uModel", item.model);
+  program_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+  applyMaterial(*item.material);
+  mesh(item.renderer->shape).draw();
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,296 @@
+#include "game/locks/item_mechanisms.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "game/locks/lock_peers.h"
+
+namespace game {
+
+using lock::member;
+
+namespace {
+
+bool formHidden(const engine::ObjectRef& item) { return peers::form(item) && !peers::formShown(item); }
+
+// The used item appears at the mechanism and starts its walk into place.
+void bringUsedItem(const engine::ObjectRef& item, engine::Object& mechanism, const waypoint::Path& path, int& index) {
+  animate::takeInto(item, mechanism);
+  peers::showForm(item, true);
+  waypoint::walkStart(*item, path, index);
+}
+
+}  // namespace
+
+// Item mechanism
+
+void System_Item_Open::update() {
+  clearExtraItems(Plus_Kesu_Items, Plus_Kesu_Items_Check);
+  commonFrame();
+}
+
+void System_Item_Open::OnClick_Box() {
+  if (!inView() || opened() || gimmick != lock::kClosed) return;
+  if (!keySelected(OpenOK_Item)) {
+    refuse();
+    return;
+  }
+  gimmick = lock::kUnlocked;
+  OpenZumi = lock::kDone;
+  if (OpenItem_after != lock::kKeyReused) OK_Item_Syoukyo();
+  if (!Plus_Kesu_Items.empty()) OK_Plus_Items_Syoukyo();
+  cue(lock::Cue::Accepted);
+  Hozon_Open_box();
+}
+
+void System_Item_Open::OK_Item_Syoukyo() { consume(OpenOK_Item); }
+
+void System_Item_Open::OK_Plus_Items_Syoukyo() { consumeExtraItems(Plus_Kesu_Items); }
+
+void System_Item_Open::describe(engine::ClassBuilder<System_Item_Open>& c) {
+  using M = System_Item_Open;
+  c.field("OpenOK_Item", &M::OpenOK_Item)
+      .field("Plus_Kesu_Items", &M::Plus_Kesu_Items)
+      .field("NewGet_Item", member<M>(&OpeningMechanism::NewGet_Item))
+      .field("cameraPosZoom_afterSeikai", member<M>(&BoxLock::cameraPosZoom_afterSeikai))
+      .field("cameraRoteZoom_afterSeikai", member<M>(&BoxLock::cameraRoteZoom_afterSeikai))
+      .field("OpenItem_after", &M::OpenItem_after)
+      .field("gimmick", member<M>(&Lock::gimmick))
+      .field("ZoomOnOff", member<M>(&BoxLock::ZoomOnOff))
+      .field("itemGetZumi", member<M>(&BoxLock::itemGetZumi))
+      .field("OpenZumi", member<M>(&Lock::OpenZumi))
+      .field("Plus_Kesu_Items_Check", &M::Plus_Kesu_Items_Check)
+      .field("GetItemControllerObj", member<M>(&Lock::GetItemControllerObj))
+      .field("MusicControllerObj", member<M>(&Lock::MusicControllerObj))
+      .method("OnClick_Box", &M::OnClick_Box)
+      .method("OK_Item_Syoukyo", &M::OK_Item_Syoukyo)
+      .method("OK_Plus_Items_Syoukyo", &M::OK_Plus_Items_Syoukyo)
+      .method("Seikai_Zoom", member<M>(&BoxLock::Seikai_Zoom))
+      .method("Hozon_Open_box", member<M>(&BoxLock::Hozon_Open_box));
+}
+
+void Gimmick_SystemItem::start() {
+  PartsAnimator::start();
+  if (const System_Item_Open* lock = getComponent<System_Item_Open>()) OpenOK_Item = lock->OpenOK_Item;
+}
+
+void Gimmick_SystemItem::update() {
+  System_Item_Open* lock = getComponent<System_Item_Open>();
+  if (!lock) return;
+  restore(*lock);
+  unlockSequence(*lock);
+  hideContainedItem(*lock);
+  walkParts(*lock);
+  if (lock->gimmick == lock::kOpen && newItem_anime == 0) {
+    applyUsedItemFate(*lock);
+    revealContainedItem();
+  }
+  rattle(*lock);
+}
+
+// Every frame in which the used item's form is hidden after the opening.
+void Gimmick_SystemItem::restore(System_Item_Open& lock) {
+  if (!lock.opened() || !formHidden(OpenOK_Item) || lock.gimmick == lock::kUnlocked) return;
+  if (lock.OpenItem_after == lock::kKeyStays) {
+    animate::takeInto(OpenOK_Item, object());
+    peers::showForm(OpenOK_Item, true);
+    waypoint::placeAtEnd(*OpenOK_Item, usedItemPath());
+  }
+  restoreFinished(lock);
+}
+
+void Gimmick_SystemItem::unlockSequence(System_Item_Open& lock) {
+  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
+  if (open_anime == 0) {
+    lock.Seikai_Zoom();
+    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
+    open_anime = 1;
+  }
+  if (open_anime == 1) {
+    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
+    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near, frameTime())) return;
+    open_anime = 2;
+  }
+  lock.gimmick = lock::kOpening;
+  open_anime = 3;
+}
+
+void Gimmick_SystemItem::applyUsedItemFate(const System_Item_Open& lock) {
+  if (!OpenOK_Item) return;
+  if (lock.OpenItem_after == lock::kKeyStays) peers::showForm(OpenOK_Item, true);
+  else if (lock.OpenItem_after == lock::kKeyVanishes) OpenOK_Item->setActive(false);
+  else if (lock.OpenItem_after == lock::kKeyReused) peers::showForm(OpenOK_Item, false);
+}
+
+void Gimmick_SystemItem::checkSceneData(std::vector<std::string>& problems) const {
+  PartsAnimator::checkSceneData(problems);
+  animate::requireWalk(problems, OpenOK_Item_Pos, OpenOK_Item_Rota, "OpenOK_Item");
+  if (const System_Item_Open* lock = getComponent<System_Item_Open>())
+    animate::requireObject(problems, lock->OpenOK_Item, "OpenOK_Item");
+}
+
+void Gimmick_SystemItem::describe(engine::ClassBuilder<Gimmick_SystemItem>& c) {
+  using A = Gimmick_SystemItem;
+  c.field("SystemMove_Obj", member<A>(&PartsAnimator::SystemMove_Obj))
+      .field("SystemMove_Obj2", member<A>(&PartsAnimator::SystemMove_Obj2))
+      .field("OInum", &A::OInum)
+      .field("OI_Pspeed", &A::OI_Pspeed)
+      .field("OI_Rspeed", &A::OI_Rspeed)
+      .field("OpenOK_Item_Pos", &A::OpenOK_Item_Pos)
+      .field("OpenOK_Item_Rota", &A::OpenOK_Item_Rota);
+  describeParts(c);
+  describeContainedItem(c);
+  c.field("OpenOK_Item", &A::OpenOK_Item)
+      .field("NewGet_Item", member<A>(&PartsAnimator::NewGet_Item))
+      .field("open_anime", &A::open_anime)
+      .field("newItem_anime", member<A>(&PartsAnimator::newItem_anime))
+      .field("MusicControllerObj", member<A>(&PartsAnimator::MusicControllerObj))
+      .method("Box_Gacha", member<A>(&PartsAnimator::Box_Gacha))
+      .method("Box_Gacha2", member<A>(&PartsAnimator::Box_Gacha2));
+}
+
+// Ordered mechanism
+
+void System_Item_Order::start() {
+  findControllers();
+  peers::setCollider(object(), true);
+}
+
+void System_Item_Order::OnClick_Box() {
+  if (!inView() || gimmick != lock::kClosed) return;
+  if (!keySelected(OpenOK_Item)) {
+    refuse();
+    return;
+  }
+  gimmick = lock::kUnlocked;
+  if (OpenItem_after != lock::kKeyReused) OK_Item_Syoukyo();
+  cue(lock::Cue::Accepted);
+}
+
+void System_Item_Order::OK_Item_Syoukyo() { consume(OpenOK_Item); }
+
+void System_Item_Order::describe(engine::ClassBuilder<System_Item_Order>& c) {
+  using M = System_Item_Order;
+  c.field("OpenOK_Item", &M::OpenOK_Item)
+      .field("cameraPosZoom_afterSeikai", member<M>(&BoxLock::cameraPosZoom_afterSeikai))
+      .field("cameraRoteZoom_afterSeikai", member<M>(&BoxLock::cameraRoteZoom_afterSeikai))
+      .field("OpenItem_after", &M::OpenItem_after)
+      .field("After_Gimmick", &M::After_Gimmick)
+      .field("gimmick", member<M>(&Lock::gimmick))
+      .field("ZoomOnOff", member<M>(&BoxLock::ZoomOnOff))
+      .field("GetItemControllerObj", member<M>(&Lock::GetItemControllerObj))
+      .field("MusicControllerObj", member<M>(&Lock::MusicControllerObj))
+      .method("OnClick_Box", &M::OnClick_Box)
+      .method("OK_Item_Syoukyo", &M::OK_Item_Syoukyo)
+      .method("Seikai_Zoom", member<M>(&BoxLock::Seikai_Zoom));
+}
+
+void Gimmick_SystemItem_Order::start() {
+  for (std::size_t j = 0; j < SystemMove_Objs.size() && j < points.size(); ++j)
+    if (SystemMove_Objs[j]) points[j] = SystemMove_Objs[j]->localPosition();
+  if (const System_Item_Order* lock = getComponent<System_Item_Order>()) OpenOK_Item = lock->OpenOK_Item;
+  MusicControllerObj = scene().findWithTag("MusicController");
+}
+
+void Gimmick_SystemItem_Order::update() {
+  System_Item_Order* lock = getComponent<System_Item_Order>();
+  if (!lock) return;
+  unlockSequence(*lock);
+  if (lock->gimmick == lock::kOpening) moveNext(*lock);
+  if (lock->gimmick == lock::kOpen) {
+    lock->gimmick = lock::kClosed;
+    SMnum = ONnum = OInum = open_anime = 0;
+  }
+  if (lock->gimmick == lock::kRattle) lock->gimmick = lock::kClosed;
+}
+
+void Gimmick_SystemItem_Order::unlockSequence(System_Item_Order& lock) {
+  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
+  if (open_anime == 0) {
+    lock.Seikai_Zoom();
+    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
+    open_anime = 1;
+  }
+  if (open_anime == 1) {
+    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
+    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near,
+                               engine().clock().deltaTime()))
+      return;
+    open_anime = 2;
+  }
+  lock.gimmick = lock::kOpening;
+  peers::showForm(OpenOK_Item, false);
+  open_anime = 3;
+}
+
+bool Gimmick_SystemItem_Order::validEntry(int orderIndex) const {
+  if (orderIndex < 0 || static_cast<std::size_t>(orderIndex) >= OrderNums.size()) return false;
+  const int k = OrderNums[static_cast<std::size_t>(orderIndex)];
+  const auto count = [k](const auto& list) { return k >= 0 && static_cast<std::size_t>(k) < list.size(); };
+  return count(SystemMove_Objs) && count(points) && count(rotes) && SystemMove_Objs[static_cast<std::size_t>(k)];
+}
+
+// One object at a time, each through every offset from its scene-start place.
+void Gimmick_SystemItem_Order::moveNext(System_Item_Order& lock) {
+  const int runLength = static_cast<int>(OrderNums.size());
+  if (ONnum < runLength && validEntry(ONnum) && offsets().has(SMnum)) {
+    const auto k = static_cast<std::size_t>(OrderNums[static_cast<std::size_t>(ONnum)]);
+    engine::Object& moving = *SystemMove_Objs[k];
+    const waypoint::Pose target = waypoint::composed({points[k], rotes[k]}, offsets().at(SMnum));
+    waypoint::step(moving, target, {SM_Pspeed, SM_Rspeed}, engine().clock().deltaTime());
+    if (waypoint::fineArrived(moving, target)) {
+      if (static_cast<std::size_t>(SMnum) + 1 < offsets().size()) {
+        ++SMnum;
+      } else {
+        SMnum = 0;
+        ++ONnum;
+      }
+    }
+  } else if (ONnum < runLength) {
+    ONnum = runLength;  // a content mistake ends the run rather than reading outside a list
+  }
+  if (ONnum < runLength) return;
+  lock.gimmick = lock::kOpen;
+  lock::playCue(MusicControllerObj, lock::Cue::Stage);
+}
+
+void Gimmick_SystemItem_Order::checkSceneData(std::vector<std::string>& problems) const {
+  animate::requireWalk(problems, OpenOK_Item_Pos, OpenOK_Item_Rota, "OpenOK_Item");
+  animate::requireWalk(problems, SystemMove_Obj_Pos, SystemMove_Obj_Rota, "SystemMove_Obj");
+  animate::requireAsLong(problems, points.size(), SystemMove_Objs.size(), "points", "SystemMove_Objs");
+  for (std::size_t i = 0; i < OrderNums.size(); ++i) {
+    const int k = OrderNums[i];
+    const bool valid = k >= 0 && static_cast<std::size_t>(k) < SystemMove_Objs.size() &&
+                       static_cast<std::size_t>(k) < points.size() && static_cast<std::size_t>(k) < rotes.size();
+    if (!valid)
+      problems.push_back("OrderNums entry " + std::to_string(i) + " is " + std::to_string(k) +
+                         ", not an index into SystemMove_Objs, points and rotes");
+    else if (!SystemMove_Objs[static_cast<std::size_t>(k)])
+      problems.push_back("SystemMove_Objs entry " + std::to_string(k) + " is not set");
+  }
+  if (const System_Item_Order* lock = getComponent<System_Item_Order>())
+    animate::requireObject(problems, lock->OpenOK_Item, "OpenOK_Item");
+}
+
+void Gimmick_SystemItem_Order::describe(engine::ClassBuilder<Gimmick_SystemItem_Order>& c) {
+  using A = Gimmick_SystemItem_Order;
+  c.field("SystemMove_Objs", &A::SystemMove_Objs)
+      .field("OrderNums", &A::OrderNums)
+      .field("ONnum", &A::ONnum)
+      .field("OInum", &A::OInum)
+      .field("OI_Pspeed", &A::OI_Pspeed)
+      .field("OI_Rspeed", &A::OI_Rspeed)
+      .field("OpenOK_Item_Pos", &A::OpenOK_Item_Pos)
+      .field("OpenOK_Item_Rota", &A::OpenOK_Item_Rota)
+      .field("SMnum", &A::SMnum)
+      .field("SM_Pspeed", &A::SM_Pspeed)
+      .field("SM_Rspeed", &A::SM_Rspeed)
+      .field("SystemMove_Obj_Pos", &A::SystemMove_Obj_Pos)
+      .field("SystemMove_Obj_Rota", &A::SystemMove_Obj_Rota)
+      .field("points", &A::points)
+      .field("rotes", &A::rotes)
+      .field("OpenOK_Item", &A::OpenOK_Item)
+      .field("open_anime", &A::open_anime)
+      .field("MusicControllerObj", &A::MusicControllerObj);
+}
+
+}  // namespace game

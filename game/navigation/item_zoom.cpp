@@ -1,0 +1,40 @@
+#include "game/navigation/item_zoom.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/inventory/item_get.h"
+#include "game/navigation/main_camera_controller.h"
+
+namespace game {
+
+void Item_Zoom::start() { MainCameraControllerObj = scene().findWithTag("MainCameraController"); }
+
+void Item_Zoom::update() {
+  const MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  if (cam && MyZoomOnOff == zoom::kOn && !cam->zoomed()) MyZoomOnOff = zoom::kOff;
+}
+
+// An item inside a box is seen through the box's close-up, not its own.
+bool Item_Zoom::liesInsideBox() const {
+  if (object().tag() != "Item") return false;
+  const Item_Get* get = getComponent<Item_Get>();
+  return get && !get->zoomsByOwnTap();
+}
+
+void Item_Zoom::OnClick_Zoom() {
+  if (MyZoomOnOff != zoom::kOff || liesInsideBox()) return;
+  MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  if (!cam) return;
+  cam->zoomOnto(object(), cameraPosZoom, cameraRoteZoom);
+  MyZoomOnOff = zoom::kOn;
+}
+
+void Item_Zoom::describe(engine::ClassBuilder<Item_Zoom>& c) {
+  c.field("cameraPosZoom", &Item_Zoom::cameraPosZoom)
+      .field("cameraRoteZoom", &Item_Zoom::cameraRoteZoom)
+      .field("MyZoomOnOff", &Item_Zoom::MyZoomOnOff)
+      .field("MainCameraControllerObj", &Item_Zoom::MainCameraControllerObj)
+      .method("OnClick_Zoom", &Item_Zoom::OnClick_Zoom);
+}
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#pragma once
+// Doors between two rooms: a key door, a panel door and a door without a lock
+// (or a passage without a leaf), each with its animator that swings the leaf.
+// A door zooms the camera itself onto one of two close-ups, takes the player
+// to the other room when open, and closes two seconds later unless it stays
+// open; while it is not closed the main scene controller shows the room behind.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/locks/lock.h"
+#include "game/locks/lock_animator.h"
+
+namespace game {
+
+class MainCameraController;
+class GameController;
+
+namespace door {
+inline constexpr float kPassedWait = 2.0f;
+inline constexpr float kRattleDegrees = 1.0f;
+inline constexpr std::string_view kWithLeaf = "Ari";   // Door_Ari_Nashi
+inline constexpr std::string_view kPassage = "Nashi";
+}  // namespace door
+
+class DoorLock : public Lock {
+ public:
+  std::string After_Gimmick{lock::kOK};
+  int roomNumA = 0;
+  int roomNumB = 0;
+  int cameraPosNumAB = 0;
+  int cameraPosNumBA = 0;
+  engine::Vec3 cameraPosZoomA{0.0f};
+  engine::Vec3 cameraRoteZoomA{0.0f};
+  engine::Vec3 cameraPosZoomB{0.0f};
+  engine::Vec3 cameraRoteZoomB{0.0f};
+  std::string MyZoomOnOff{lock::kViewOff};
+  std::string doorOpenOK{lock::kNO};
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
+
+  void start() override;
+  void OnClick_Door();
+  void MoveRoomToRoom();
+  void Hozon_Open_door();
+
+  bool joins(int room) const { return roomNumA == room || roomNumB == room; }
+  bool reclosable() const { return After_Gimmick == lock::kOK; }
+  // Asks the main scene controller to show (or hide) the room behind.
+  void requestRooms(bool open) const;
+  MainCameraController* camera() const;
+
+ protected:
+  // A tap in the close-up while the door is closed.
+  virtual void tapClosed() = 0;
+  // Leaving the close-up clears the view flag the frame after.
+  void followView();
+  void unlockDoor();
+  bool findsItemControls = true;
+
+  template <class D>
+  static void describeRooms(engine::ClassBuilder<D>& c);
+  template <class D>
+  static void describeControllers(engine::ClassBuilder<D>& c, bool withItems);
+
+ private:
+  void zoomIn(MainCameraController& cam);
+};
+
+class tDoor_Key_Open : public DoorLock {
+ public:
+  engine::ObjectRef OpenOK_Key;
+
+  void update() override;
+  void OK_Item_Syoukyo();
+
+  static void describe(engine::ClassBuilder<tDoor_Key_Open>& c);
+
+ protected:
+  void tapClosed() override;
+};
+
+class tDoor_Pass_Open : public DoorLock {
+ public:
+  engine::ObjectRef OpenOK_Hint;
+  int seikaiZumi = 0;
+
+  void update() override;
+  void OK_Hint_Syoukyo();
+
+  static void describe(engine::ClassBuilder<tDoor_Pass_Open>& c);
+
+ protected:
+  void tapClosed() override;
+};
+
+class tDoor_Not_Open : public DoorLock {
+ public:
+  std::string Door_Ari_Nashi{door::kWithLeaf};
+
+  tDoor_Not_Open() { findsItemControls = false; }
+  void update() override { followView(); }
+
+  static void describe(engine::ClassBuilder<tDoor_Not_Open>& c);
+
+ protected:
+  void tapClosed() override;
+};
+
+// The leaf's motions, shared by the three door animators (exact arrivals).
+class LeafAnimator : public engine::Component, public SceneDataChecked {
+ public:
+  engine::ObjectRef tDoorMove_Obj;
+  engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
+  engine::Vec3 tDoorMove_Obj_Rota_ex{0.0f};
+  float DM_Pspeed = 3.0f;
+  float DM_Rspeed = 5.0f;
+  engine::Vec3 tDoorMove_Obj_Pos{0.0f};
+  engine::Vec3 tDoorMove_Obj_Rota{0.0f};
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
+  float timer = 0.0f;
+
+  void start() override;
+  void Door_Gacha();
+  void Door_Gacha2();
+  void checkSceneData(std::vector<std::string>& problems) const override;
+
+  template <class D>
+  static void describeLeaf(engine::ClassBuilder<D>& c);
+
+ protected:
+  DoorLock* door() const { return getComponent<DoorLock>(); }
+  void restoreOpen(DoorLock& lock);
+  void moveLeaf(DoorLock& lock);
+  void rattle(DoorLock& lock);
+  float frameTime() const;
+  waypoint::Pose openPose() const { return {tDoorMove_Obj_Pos, tDoorMove_Obj_Rota}; }
+  waypoint::Pose restPose() const { return {tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex}; }
+};
+
+class Gimmick_tDoorKey : public LeafAnimator {
+ public:
+  int OKnum = 0;
+  float OK_Pspeed = 3.0f;
+  float OK_Rspeed = 5.0f;
+  std::vector<engine::Vec3> OpenOK_Key_Pos;
+  std::vector<engine::Vec3> OpenOK_Key_Rota;
+  engine::ObjectRef OpenOK_Key;
+  engine::ObjectRef MusicControllerObj;
+  int open_anime = 0;
+
+  void start() override;
+  void update() override;
+  void checkSceneData(std::vector<std::string>& problems) const override;
+
+  static void describe(engine::ClassBuilder<Gimmick_tDoorKey>& c);
+
+ private:
+  void showKeyInLock(const tDoor_Key_Open& lock);
+  void unlockSequence(tDoor_Key_Open& lock);
+  waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
+};
+
+class Gimmick_tDoorPass : public LeafAnimator {
+ public:
+  int open_anime = 0;
+  float timer2 = 0.0f;
+
+  void update() override;
+
+  static void describe(engine::ClassBuilder<Gimmick_tDoorPass>& c);
+};
+
+class Gimmick_tDoorNot : public LeafAnimator {
+ public:
+  void update() override;
+
+  static void describe(engine::ClassBuilder<Gimmick_tDoorNot>& c);
+};
+
+template <class D>
+void DoorLock::describeRooms(engine::ClassBuilder<D>& c) {
+  using lock::member;
+  c.field("After_Gimmick", member<D>(&DoorLock::After_Gimmick))
+      .field("roomNumA", member<D>(&DoorLock::roomNumA))
+      .field("roomNumB", member<D>(&DoorLock::roomNumB))
+      .field("cameraPosNumAB", member<D>(&DoorLock::cameraPosNumAB))
+      .field("cameraPosNumBA", member<D>(&DoorLock::cameraPosNumBA))
+      .field("cameraPosZoomA", member<D>(&DoorLock::cameraPosZoomA))
+      .field("cameraRoteZoomA", member<D>(&DoorLock::cameraRoteZoomA))
+      .field("cameraPosZoomB", member<D>(&DoorLock::cameraPosZoomB))
+      .field("cameraRoteZoomB", member<D>(&DoorLock::cameraRoteZoomB))
+      .field("gimmick", member<D>(&Lock::gimmick))
+      .field("MyZoomOnOff", member<D>(&DoorLock::MyZoomOnOff))
+      .field("OpenZumi", member<D>(&Lock::OpenZumi));
+}
+
+template <class D>
+void DoorLock::describeControllers(engine::ClassBuilder<D>& c, bool withItems) {
+  using lock::member;
+  if (withItems) c.field("GetItemControllerObj", member<D>(&Lock::GetItemControllerObj));
+  c.field("MainCameraControllerObj", member<D>(&DoorLock::MainCameraControllerObj))
+      .field("GameControllerObj", member<D>(&DoorLock::GameControllerObj));
+  if (withItems) c.field("MusicControllerObj", member<D>(&Lock::MusicControllerObj));
+  c.method("OnClick_Door", member<D>(&DoorLock::OnClick_Door))
+      .method("MoveRoomToRoom", member<D>(&DoorLock::MoveRoomToRoom))
+      .method("Hozon_Open_door", member<D>(&DoorLock::Hozon_Open_door));
+}
+
+template <class D>
+void LeafAnimator::describeLeaf(engine::ClassBuilder<D>& c) {
+  using lock::member;
+  using L = LeafAnimator;
+  c.field("tDoorMove_Obj_Pos_ex", member<D>(&L::tDoorMove_Obj_Pos_ex))
+      .field("tDoorMove_Obj_Rota_ex", member<D>(&L::tDoorMove_Obj_Rota_ex))
+      .field("DM_Pspeed", member<D>(&L::DM_Pspeed))
+      .field("DM_Rspeed", member<D>(&L::DM_Rspeed))
+      .field("tDoorMove_Obj_Pos", member<D>(&L::tDoorMove_Obj_Pos))
+      .field("tDoorMove_Obj_Rota", member<D>(&L::tDoorMove_Obj_Rota))
+      .field("MainCameraControllerObj", member<D>(&L::MainCameraControllerObj))
+      .field("GameControllerObj", member<D>(&L::GameControllerObj));
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/navigation/zoom_zone.h"
+
+#include "engine/core/box_collider.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/navigation/main_camera_controller.h"
+
+namespace game {
+
+engine::BoxCollider* Zoom_Zone::collider() const { return getComponent<engine::BoxCollider>(); }
+
+void Zoom_Zone::start() {
+  MainCameraControllerObj = scene().findWithTag("MainCameraController");
+  if (engine::BoxCollider* box = collider()) box->enabled = true;
+}
+
+void Zoom_Zone::update() {
+  engine::BoxCollider* box = collider();
+  const MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  if (!box || !cam) return;
+  if (!box->enabled && cam->cameraZoom == camera::kZoomOff) {
+    box->enabled = true;
+  } else if (box->enabled && cam->cameraZoom == camera::kZoomOn) {
+    box->enabled = false;
+  }
+}
+
+void Zoom_Zone::OnClick_Zoom_Zone() {
+  MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  if (!cam || cam->cameraZoom != camera::kZoomOff) return;
+  cam->zoomOnto(object(), cameraPosZoom, cameraRoteZoom);
+}
+
+void Zoom_Zone::describe(engine::ClassBuilder<Zoom_Zone>& c) {
+  c.field("cameraPosZoom", &Zoom_Zone::cameraPosZoom)
+      .field("cameraRoteZoom", &Zoom_Zone::cameraRoteZoom)
+      .field("MainCameraControllerObj", &Zoom_Zone::MainCameraControllerObj)
+      .method("OnClick_Zoom_Zone", &Zoom_Zone::OnClick_Zoom_Zone);
+}
+
+}  // namespace game

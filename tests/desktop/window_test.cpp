@@ -1,0 +1,294 @@
+// The demo scene in a real window (a virtual display in CI): what it draws,
+// and what clicks and keys do.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine_components.h"
+#include "engine/core/object.h"
+#include "engine/desktop/demo_tap_counter.h"
+#include "engine/desktop/desktop_game.h"
+#include "engine/prefs/memory_preference_store.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/picking.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+using namespace engine::desktop;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// One window for all the tests (opening one is slow on the software
+// renderer); each test starts on a freshly loaded demo scene.
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    registerEngineComponents();
+    registerDemoComponents();
+    DesktopGameSetup setup;
+    setup.options.windowed = WindowSize{540, 960};
+    setup.prefs = std::make_unique<MemoryPreferenceStore>();
+    const std::string source = ZEPH_SOURCE_DIR;
+    setup.scenes = std::make_unique<SceneLibrary>(
+        SceneLibraryOptions{source + "/" + kSourceDemoDir, source + "/assets"});
+    setup.firstScene = kDemoSceneName;
+    setup.shortcuts = {{SDLK_LEFT, "Button_MoveL"}};
+    std::string error;
+    shared = DesktopGame::create(std::move(setup), error).release();
+    if (!shared) openError = error;
+  }
+  // The window stays open until the process ends: closing it unloads Mesa's
+  // driver, whose own caches the leak checker could then no longer name.
+
+  void SetUp() override {
+    ASSERT_TRUE(shared) << openError;
+    game = shared;
+    game->engine().log().setEcho(false);
+    ASSERT_TRUE(game->engine().loadScene(kDemoSceneName));
+    game->engine().log().clear();
+    frames(2);
+  }
+
+  static inline DesktopGame* shared = nullptr;
+  static inline std::string openError;
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      game->step(kStep);
+      game->draw();
+      if (i + 1 < n) game->present();
+    }
+  }
+
+  Scene& scene() { return *game->engine().scene(); }
+  std::string logText() {
+    std::string all;
+    for (const LogLine& line : game->engine().log().lines()) all += line.text + "\n";
+    return all;
+  }
+  DemoTapCounter& counter() { return *scene().findByPath("/DemoController")->getComponent<DemoTapCounter>(); }
+
+  // The window point (as mouse events count) over a canvas point.
+  SDL_Point windowPoint(Vec2 canvas) {
+    DesktopWindow& w = game->window();
+    const Viewport v = w.viewport();
+    const float px = static_cast<float>(v.x) + canvas.x * v.scale();
+    const float py = static_cast<float>(w.drawableHeight()) - (static_cast<float>(v.y) + canvas.y * v.scale());
+    return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
+  }
+
+  void mouse(Uint32 type, Vec2 canvas) {
+    const SDL_Point at = windowPoint(canvas);
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    SDL_PushEvent(&e);
+  }
+
+  void click(Vec2 canvas) {
+    mouse(SDL_MOUSEBUTTONDOWN, canvas);
+    mouse(SDL_MOUSEBUTTONUP, canvas);
+    frames(1);
+  }
+
+  void key(SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    SDL_PushEvent(&e);
+    game->step(kStep);
+  }
+
+  Vec2 onScreen(const char* objectName) {
+    const auto at = projectToCanvas(scene(), scene().findByPath(std::string("/") + objectName)->worldPosition());
+    EXPECT_TRUE(at);
+    return at.value_or(Vec2(0.0f));
+  }
+
+  Vec2 canvasCentre(const char* path) {
+    return scene().findByPath(path)->getComponent<UiRect>()->canvasPosition();
+  }
+
+  // The colour drawn at a canvas point, from the frame drawn last.
+  glm::ivec3 pixelAt(const std::vector<unsigned char>& rgba, Vec2 canvas) {
+    DesktopWindow& w = game->window();
+    const Viewport v = w.viewport();
+    const int x = v.x + static_cast<int>(canvas.x * v.scale());
+    const int y = w.drawableHeight() - 1 - (v.y + static_cast<int>(canvas.y * v.scale()));
+    const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * w.drawableWidth() + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  DesktopGame* game = nullptr;
+};
+
+TEST_F(DesktopWindowTest, ShapesShowInTheirOwnColours) {
+  const std::vector<unsigned char> rgba = game->window().readPixels();
+  // Which channel leads at the middle of each piece.
+  const struct {
+    const char* object;
+    int strongest;  // 0 red, 1 green, 2 blue
+  } cases[] = {{"Chest", 0}, {"Orb", 2}, {"Cone", 1}};
+  for (const auto& c : cases) {
+    const glm::ivec3 p = pixelAt(rgba, onScreen(c.object));
+    for (int other = 0; other < 3; ++other) {
+      if (other == c.strongest) continue;
+      EXPECT_GT(p[c.strongest], p[other] + 30) << c.object;
+    }
+  }
+  const glm::ivec3 pyramid = pixelAt(rgba, onScreen("Pyramid"));  // gold: red and green over blue
+  EXPECT_GT(std::min(pyramid.r, pyramid.g), pyramid.b + 60);
+}
+
+TEST_F(DesktopWindowTest, TheFrameIsLitNotBlank) {
+  const std::vector<unsigned char> rgba = game->window().readPixels();
+  long bright = 0;
+  long pixels = static_cast<long>(rgba.size() / 4);
+  for (std::size_t i = 0; i < rgba.size(); i += 4)
+    if (rgba[i] + rgba[i + 1] + rgba[i + 2] > 150) ++bright;
+  EXPECT_GT(bright, pixels / 2);
+}
+
+TEST_F(DesktopWindowTest, TheJapaneseTitleIsDrawnInItsTagColour) {
+  // The title's first words are tagged #FFD27F; count that colour over the title.
+  const std::vector<unsigned char> rgba = game->window().readPixels();
+  const Vec2 centre = canvasCentre("/Canvas/Title");
+  int gold = 0;
+  for (float y = centre.y - 150; y < centre.y + 150; y += 3)
+    for (float x = centre.x - 500; x < centre.x; x += 3) {
+      const glm::ivec3 p = pixelAt(rgba, {x, y});
+      if (std::abs(p.r - 0xFF) < 40 && std::abs(p.g - 0xD2) < 40 && std::abs(p.b - 0x7F) < 40) ++gold;
+    }
+  EXPECT_GT(gold, 60);
+}
+
+TEST_F(DesktopWindowTest, AClickOnAShapeTapsItThroughPicking) {
+  click(onScreen("Orb"));
+  EXPECT_EQ(counter().taps["Orb"], 1);
+  EXPECT_EQ(counter().taps.size(), 1u);
+  EXPECT_TRUE(game->engine().log().contains("demo tap: Orb"));
+}
+
+TEST_F(DesktopWindowTest, AClickOnTheButtonFiresItsBindingAndNotTheSceneBehind) {
+  click(canvasCentre("/Canvas/PressButton"));
+  EXPECT_EQ(counter().presses, 1);
+  EXPECT_TRUE(counter().taps.empty());
+}
+
+TEST_F(DesktopWindowTest, ADragIsATouchButNoClick) {
+  const Vec2 from = onScreen("Orb");
+  mouse(SDL_MOUSEBUTTONDOWN, from);
+  game->step(kStep);
+  // During the frame after the press the pointer reads as pressed at its point.
+  EXPECT_TRUE(pointer().isDown());
+  mouse(SDL_MOUSEBUTTONUP, from + Vec2(200, 0));
+  frames(1);
+  EXPECT_FALSE(pointer().isDown());
+  EXPECT_TRUE(counter().taps.empty());
+}
+
+TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
+  const Vec2 at = onScreen("Chest");
+  mouse(SDL_MOUSEBUTTONDOWN, at);
+  // Read inside the frame, as the touch ring does, from a component's step.
+  struct Watch : Component {
+    bool sawPress = false;
+    Vec2 where{0.0f};
+    void update() override {
+      if (!pointer().pressedThisFrame()) return;
+      sawPress = true;
+      where = pointer().position();
+    }
+  };
+  Watch& watch = scene().createObject("Watch").addComponent<Watch>();
+  game->step(kStep);
+  EXPECT_TRUE(watch.sawPress);
+  EXPECT_NEAR(watch.where.x, at.x, 3.0f);
+  EXPECT_NEAR(watch.where.y, at.y, 3.0f);
+  watch.sawPress = false;
+  game->step(kStep);
+  EXPECT_FALSE(watch.sawPress);
+  mouse(SDL_MOUSEBUTTONUP, at);
+  game->step(kStep);
+}
+
+TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
+  Object& music = *scene().findByPath("/RoomMusic");
+  const AudioSource* source = music.getComponent<AudioSource>();
+  ASSERT_TRUE(source->isPlaying()) << logText();
+  music.setActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  music.setActive(true);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(DesktopWindowTest, ShortcutsPressNavigationButtonsOnlyWhileShown) {
+  Object& button = scene().createObject("Button_MoveL", scene().findByPath("/Canvas"));
+  auto& b = button.addComponent<Button>();
+  b.onClick.push_back(MethodBinding{AnyComponentRef(&counter()), counter().classInfo().method("Press"), {}});
+  key(SDLK_LEFT);
+  EXPECT_EQ(counter().presses, 1);
+  button.setActive(false);
+  key(SDLK_LEFT);
+  EXPECT_EQ(counter().presses, 1);
+}
+
+TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
+  struct Watch : Component {
+    int backs = 0;
+    void update() override { backs += engine().device().backKeyPressed() ? 1 : 0; }
+  };
+  Watch& watch = scene().createObject("Watch").addComponent<Watch>();
+  key(SDLK_ESCAPE);
+  game->step(kStep);
+  EXPECT_EQ(watch.backs, 1);
+  EXPECT_EQ(game->engine().device().platform(), Platform::Desktop);
+  EXPECT_FALSE(game->quitting());
+}
+
+TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
+  SimulatedAdNetwork& ads = game->ads().simulated();
+  std::shared_ptr<RewardedAd> video;
+  ads.loadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { video = ad; });
+  for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
+  ASSERT_TRUE(video);
+  bool rewarded = false;
+  video->show([&] { rewarded = true; });
+  frames(1);
+  ASSERT_TRUE(ads.showing());
+  click(onScreen("Orb"));
+  EXPECT_TRUE(counter().taps.empty());  // the card covers the game
+  const RectCorners close = AdCard::closeButtonRect();
+  click((close[0] + close[2]) * 0.5f);
+  EXPECT_FALSE(ads.showing());
+  frames(1);
+  EXPECT_FALSE(rewarded);  // closed before its end
+  click(onScreen("Orb"));
+  EXPECT_EQ(counter().taps["Orb"], 1);
+}
+
+TEST_F(DesktopWindowTest, VibrationShakesTheViewBriefly) {
+  game->engine().device().vibrate();
+  DesktopDevice& device = game->device();
+  EXPECT_TRUE(device.shaking());
+  const int steps = static_cast<int>(std::ceil(DesktopDevice::kShakeSeconds / kStep)) + 1;
+  for (int i = 0; i < steps; ++i) game->step(kStep);
+  EXPECT_FALSE(device.shaking());
+}
+
+TEST_F(DesktopWindowTest, OnlySafeWebAddressesAreHandedOn) {
+  DeviceServices& device = game->engine().device();
+  for (const char* address : {"http://example.com", "file:///etc/passwd", "https://x.com/a b", "javascript:alert(1)"})
+    EXPECT_FALSE(device.openWebAddress(address)) << address;
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+# Locks: the waypoint operations in GoogleTest; boxes, doors and mechanisms as
+# scenarios against tests/fixtures/locks, each under the scene order, reversed
+# and shuffled.
+
+add_executable(locks_tests ${CMAKE_CURRENT_LIST_DIR}/locks/waypoint_motion_test.cpp)
+target_link_libraries(locks_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+gtest_discover_tests(locks_tests DISCOVERY_TIMEOUT 60)
+
+if(NOT COMMAND add_scenario_test)
+  return()
+endif()
+
+set(LOCKS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/locks)
+set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
+set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
+
+foreach(order scene reverse shuffle:7 shuffle:4242)
+  string(REPLACE ":" "_" suffix ${order})
+  set(run SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet --order ${order})
+  add_scenario_test(locks_plain_door_${suffix} ${LOCKS_SCRIPTS}/plain_door.scn ${run})
+  add_scenario_test(locks_tap_box_continue_${suffix} ${LOCKS_SCRIPTS}/tap_box_first.scn DATA_DIR ${run}
+    THEN ${LOCKS_SCRIPTS}/tap_box_again.scn)
+endforeach()
+
+# Lists that a walk would read past their end are scene errors with file and line.
+add_scenario_test(locks_lists_checked ${LOCKS_SCRIPTS}/bad_lists.scn
+  SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet
+  FAILS_WITH "BadLists.yaml:[0-9]+: Mech: SystemMove_Obj2_Pos has 1 entries, fewer than the 2 of SystemMove_Obj_Pos")

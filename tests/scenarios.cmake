@@ -1,0 +1,53 @@
+# Scenario tests: scripts played by zephtara-run, registered with
+#
+#   add_scenario_test(NAME SCRIPT [SCENES DIR] [ASSETS DIR] [DATA_DIR]
+#                     [FAILS_WITH REGEX | OUTPUT REGEX] [EXIT_STATUS N] [OPTIONS...] [THEN SCRIPT...])
+#
+# SCENES and ASSETS default to the source tree's scenes/ and assets/. DATA_DIR
+# gives the run a store folder of its own, emptied before every run, shared by
+# SCRIPT and the THEN scripts that follow it (a restart of the game). Other
+# arguments are zephtara-run options, passed before the scripts. A test passes
+# when the run exits with EXIT_STATUS (default 0, or 1 with FAILS_WITH) and its
+# output (stdout and stderr) matches the REGEX of FAILS_WITH or OUTPUT, when
+# given. THEN takes every argument after it.
+# docs/scenario-scripts.md describes the scripts.
+
+set(ZEPH_SCENARIO_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/scenarios/run_scenario.cmake)
+
+function(add_scenario_test name script)
+  cmake_parse_arguments(PARSE_ARGV 2 S "DATA_DIR" "SCENES;ASSETS;FAILS_WITH;OUTPUT;EXIT_STATUS" "THEN")
+  set(args ${S_UNPARSED_ARGUMENTS})
+  if(S_SCENES)
+    list(PREPEND args --scenes ${S_SCENES})
+  endif()
+  if(S_ASSETS)
+    list(PREPEND args --assets ${S_ASSETS})
+  endif()
+  set(data_dir "")
+  if(S_DATA_DIR)
+    set(data_dir ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/${name})
+    list(PREPEND args --data-dir ${data_dir})
+  endif()
+  list(APPEND args ${script} ${S_THEN})
+  set(status 0)
+  set(output "${S_OUTPUT}")
+  if(DEFINED S_FAILS_WITH)
+    set(status 1)
+    set(output "${S_FAILS_WITH}")
+  endif()
+  if(DEFINED S_EXIT_STATUS)
+    set(status ${S_EXIT_STATUS})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND}
+      "-DRUNNER=$<TARGET_FILE:zephtara-run>" "-DARGS=${args}" "-DDATA_DIR=${data_dir}"
+      "-DEXIT_STATUS=${status}" "-DOUTPUT=${output}"
+      -P ${ZEPH_SCENARIO_WRAPPER})
+  set_tests_properties(${name} PROPERTIES LABELS scenario)
+endfunction()
+
+# Each area keeps its scenario tests in tests/scenarios/<area>/scenarios.cmake.
+file(GLOB ZEPH_SCENARIO_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/*/scenarios.cmake)
+foreach(list_file IN LISTS ZEPH_SCENARIO_LISTS)
+  include(${list_file})
+endforeach()
