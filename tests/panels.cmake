@@ -1,5 +1,12 @@
 # Puzzle panels: scenarios against tests/fixtures/panels, each under the
-# scene order, reversed and shuffled; faulty panel data as load errors.
+# scene order, reversed and shuffled; faulty panel data as load errors; the
+# push-order marks in GoogleTest.
+
+add_executable(panels_tests ${CMAKE_CURRENT_LIST_DIR}/panels/push_marks_test.cpp)
+target_link_libraries(panels_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+target_compile_definitions(panels_tests PRIVATE ZEPH_PANELS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/panels"
+  ZEPH_PANELS_ASSETS="${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets")
+gtest_discover_tests(panels_tests DISCOVERY_TIMEOUT 60)
 
 if(NOT COMMAND add_scenario_test)
   return()
