@@ -87,7 +87,7 @@ void tPassWpush_Base::MojiReset() {
 }
 
 void tPassWpush_Base::checkSceneData(std::vector<std::string>& problems) const {
-  if (!allDigits(Answer)) problems.push_back("Answer \"" + Answer + "\" must be decimal digits, one per press");
+  if (Answer.empty() || !allDigits(Answer)) problems.push_back("Answer \"" + Answer + "\" must be decimal digits, one per press");
 }
 
 void tPassWpush_Base::describe(engine::ClassBuilder<tPassWpush_Base>& c) {
