@@ -1,0 +1,220 @@
+#include "game/puzzles/cell_board.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/box_collider.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/scene/scene_library.h"
+#include "game/puzzles/panel_link.h"
+#include "game/puzzles/t_pass_wline.h"
+#include "game/puzzles/t_pass_wrote.h"
+#include "game/puzzles/t_pass_wslide.h"
+#include "game/ui/music_disc.h"
+
+namespace game {
+
+namespace board {
+
+namespace {
+// About 0.00001 units apart: the tile stands on its cell.
+constexpr float kOnCell = 9.9999994e-11f;
+}  // namespace
+
+int Cycle::next(int cell) const {
+  for (int i = 0; i < length; ++i)
+    if (cells[static_cast<std::size_t>(i)] == cell) return cells[static_cast<std::size_t>((i + 1) % length)];
+  return cell;
+}
+
+void glideToCell(engine::Object& tile, const std::vector<engine::Vec3>& points, int cell, float speed, float dt) {
+  if (cell < 0 || static_cast<std::size_t>(cell) >= points.size()) return;
+  const engine::Vec3& target = points[static_cast<std::size_t>(cell)];
+  const engine::Vec3 offset = target - tile.localPosition();
+  if (glm::dot(offset, offset) < kOnCell) return;
+  tile.setLocalPosition(engine::moveTowards(tile.localPosition(), target, speed * dt));
+}
+
+void playPressCue(const engine::ObjectRef& musicController) {
+  if (!musicController) return;
+  if (auto* disc = musicController->getComponent<MusicDisc>()) disc->MusicOn_SE04();
+}
+
+bool distinctCells(const std::vector<int>& values, int cells) {
+  std::vector<bool> seen(static_cast<std::size_t>(std::max(cells, 0)), false);
+  for (const int v : values) {
+    if (v < 0 || v >= cells || seen[static_cast<std::size_t>(v)]) return false;
+    seen[static_cast<std::size_t>(v)] = true;
+  }
+  return true;
+}
+
+void judge(engine::Component& checker, const engine::ObjectRef& lockObject, bool solved) {
+  panel::report(lockObject, solved ? 1 : 0);
+  checker.engine().log().info(solved ? kSolvedLine : kUnsolvedLine);
+}
+
+}  // namespace board
+
+// Tiles
+
+void CellTile::start() {
+  GoN = N;
+  board_ = boardObject ? boardObject->getComponent<CellBoard>() : nullptr;
+}
+
+void CellTile::update() {
+  const CellBoard* b = board();
+  if (!b) return;
+  board::glideToCell(object(), b->points, GoN, board::kCellTileSpeed, engine().clock().deltaTime());
+}
+
+// Board
+
+CellBoard::CellBoard(const board::MoveTable& moves, const board::Names& names)
+    : points(static_cast<std::size_t>(moves.cellCount), engine::Vec3{0.0f}), moves_(moves), names_(&names) {}
+
+void CellBoard::start() {
+  const std::size_t cells = std::min(tiles.size(), points.size());
+  for (std::size_t k = 0; k < cells; ++k)
+    if (tiles[k]) points[k] = tiles[k]->localPosition();
+  MusicControllerObj = scene().findWithTag("MusicController");
+}
+
+void CellBoard::update() {
+  if (panel::firstSeenOpen(myBox_Obj, openZumiCheck)) layOutSolution();
+  panel::applyColliderRule(myBox_Obj, BtnRotes);
+}
+
+// A lock opened by the hint or restored: the tiles glide into the solution.
+void CellBoard::layOutSolution() {
+  forEachTile([](CellTile& tile) { tile.GoN = tile.Nv; });
+  invoke("BtnAfter", board::kSettleSeconds);
+  btnWait = board::kSettling;
+}
+
+void CellBoard::press(int button) {
+  if (btnWait != board::kReady) return;
+  if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
+  const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
+  forEachTile([&move](CellTile& tile) { tile.GoN = move.next(tile.N); });
+  board::playPressCue(MusicControllerObj);
+  invoke("BtnAfter", board::kSettleSeconds);
+  btnWait = board::kSettling;
+}
+
+template void CellBoard::pressButton<0>();
+template void CellBoard::pressButton<1>();
+template void CellBoard::pressButton<2>();
+template void CellBoard::pressButton<3>();
+template void CellBoard::pressButton<4>();
+template void CellBoard::pressButton<5>();
+
+void CellBoard::BtnAfter() {
+  forEachTile([](CellTile& tile) { tile.N = tile.GoN; });
+  AnswerCheck();
+  btnWait = board::kReady;
+}
+
+void CellBoard::AnswerCheck() {
+  if (!panel::closed(myBox_Obj)) return;
+  std::size_t onOwnCell = 0;
+  forEachTile([&onOwnCell](const CellTile& tile) { onOwnCell += tile.N == tile.Nv ? 1 : 0; });
+  board::judge(*this, myBox_Obj, onOwnCell >= tiles.size());
+}
+
+void CellBoard::checkSceneData(const board::Report& report) const {
+  const std::string tilesField = names_->tiles;
+  if (tiles.size() != points.size())
+    report(object(), tilesField + " lists " + std::to_string(tiles.size()) + " tiles for " +
+                         std::to_string(points.size()) + " cells, one tile per cell");
+  std::vector<int> standing;
+  std::vector<int> own;
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    const std::string entry = tilesField + " entry " + std::to_string(k);
+    if (!tiles[k]) {
+      report(object(), entry + " is not set");
+      continue;
+    }
+    const CellTile* tile = tileOf(*tiles[k]);
+    if (!tile) {
+      report(object(), entry + " (" + tiles[k]->name() + ") carries no " + tileClassName());
+      continue;
+    }
+    if (tile->boardObject.get() != &object())
+      report(*tiles[k], std::string(names_->tileBoard) + " does not name the board that lists it (" +
+                            object().name() + ")");
+    standing.push_back(tile->N);
+    own.push_back(tile->Nv);
+  }
+  board::requireDistinctCells(report, object(), standing, own, static_cast<int>(points.size()));
+  board::requireColliders(report, object(), BtnRotes, "BtnRotes");
+}
+
+// Registration and scene checks
+
+namespace board {
+
+void requireDistinctCells(const Report& report, const engine::Object& o, const std::vector<int>& standing,
+                          const std::vector<int>& own, int cells) {
+  const std::string range = " must name distinct cells of 0 to " + std::to_string(cells - 1);
+  if (!distinctCells(standing, cells)) report(o, "the tiles' N values" + range);
+  if (!distinctCells(own, cells)) report(o, "the tiles' Nv values" + range);
+}
+
+void requireColliders(const Report& report, const engine::Object& o, const std::vector<engine::ObjectRef>& controls,
+                      const std::string& field) {
+  for (std::size_t k = 0; k < controls.size(); ++k) {
+    const std::string entry = field + " entry " + std::to_string(k);
+    if (!controls[k])
+      report(o, entry + " is not set");
+    else if (!controls[k]->getComponent<engine::BoxCollider>())
+      report(o, entry + " (" + controls[k]->name() + ") has no BoxCollider");
+  }
+}
+
+}  // namespace board
+
+namespace {
+
+void checkTileBoards(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
+  const board::Report report = [&problems](const engine::Object& o, std::string message) {
+    problems.push_back({o.source().file, o.source().line, o.name() + ": " + message});
+  };
+  scene.forEachObject([&](engine::Object& o) {
+    for (const auto& component : o.components()) {
+      if (const auto* cells = dynamic_cast<const CellBoard*>(component.get())) cells->checkSceneData(report);
+      if (const auto* slides = dynamic_cast<const SlideBoard*>(component.get())) slides->checkSceneData(report);
+    }
+  });
+}
+
+}  // namespace
+
+void registerTileBoardComponents(engine::Registry& r) {
+  r.add<tPassWline_Base>("tPassWline_Base");
+  r.add<tPassWline_Base2>("tPassWline_Base2");
+  r.add<tPassWline_Base3>("tPassWline_Base3");
+  r.add<tPassWline_Pal>("tPassWline_Pal");
+  r.add<tPassWline_Pal2>("tPassWline_Pal2");
+  r.add<tPassWline_Pal3>("tPassWline_Pal3");
+  r.add<tPassWrote_Base>("tPassWrote_Base");
+  r.add<tPassWrote_Base2>("tPassWrote_Base2");
+  r.add<tPassWrote_Base3>("tPassWrote_Base3");
+  r.add<tPassWrote_Pal>("tPassWrote_Pal");
+  r.add<tPassWrote_Pal2>("tPassWrote_Pal2");
+  r.add<tPassWrote_Pal3>("tPassWrote_Pal3");
+  r.add<tPassWslide_Base>("tPassWslide_Base");
+  r.add<tPassWslide_Base2>("tPassWslide_Base2");
+  r.add<tPassWslide_Base3>("tPassWslide_Base3");
+  r.add<tPassWslide_Btn>("tPassWslide_Btn");
+  r.add<tPassWslide_Btn2>("tPassWslide_Btn2");
+  r.add<tPassWslide_Btn3>("tPassWslide_Btn3");
+}
+
+void addTileBoardSceneRules(engine::SceneLibrary& library) { library.addRule(checkTileBoards); }
+
+}  // namespace game
