@@ -19,150 +19,15 @@ namespace game {
 
 namespace board {
 
-namespace {
-// About 0.00001 units apart: the tile stands on its cell.
-constexpr float kOnCell = 9.9999994e-11f;
-}  // namespace
-
 int Cycle::next(int cell) const {
   for (int i = 0; i < length; ++i)
     if (cells[static_cast<std::size_t>(i)] == cell) return cells[static_cast<std::size_t>((i + 1) % length)];
   return cell;
 }
 
-void glideToCell(engine::Object& tile, const std::vector<engine::Vec3>& points, int cell, float speed, float dt) {
-  if (cell < 0 || static_cast<std::size_t>(cell) >= points.size()) return;
-  const engine::Vec3& target = points[static_cast<std::size_t>(cell)];
-  const engine::Vec3 offset = target - tile.localPosition();
-  if (glm::dot(offset, offset) < kOnCell) return;
-  tile.setLocalPosition(engine::moveTowards(tile.localPosition(), target, speed * dt));
-}
-
 void playPressCue(const engine::ObjectRef& musicController) {
   if (!musicController) return;
   if (auto* disc = musicController->getComponent<MusicDisc>()) disc->MusicOn_SE04();
-}
-
-bool distinctCells(const std::vector<int>& values, int cells) {
-  std::vector<bool> seen(static_cast<std::size_t>(std::max(cells, 0)), false);
-  for (const int v : values) {
-    if (v < 0 || v >= cells || seen[static_cast<std::size_t>(v)]) return false;
-    seen[static_cast<std::size_t>(v)] = true;
-  }
-  return true;
-}
-
-void judge(engine::Component& checker, const engine::ObjectRef& lockObject, bool solved) {
-  panel::report(lockObject, solved ? 1 : 0);
-  checker.engine().log().info(solved ? kSolvedLine : kUnsolvedLine);
-}
-
-}  // namespace board
-
-// Tiles
-
-void CellTile::start() {
-  GoN = N;
-  board_ = boardObject ? boardObject->getComponent<CellBoard>() : nullptr;
-}
-
-void CellTile::update() {
-  const CellBoard* b = board();
-  if (!b) return;
-  board::glideToCell(object(), b->points, GoN, board::kCellTileSpeed, engine().clock().deltaTime());
-}
-
-// Board
-
-CellBoard::CellBoard(const board::MoveTable& moves, const board::Names& names)
-    : points(static_cast<std::size_t>(moves.cellCount), engine::Vec3{0.0f}), moves_(moves), names_(&names) {}
-
-void CellBoard::start() {
-  const std::size_t cells = std::min(tiles.size(), points.size());
-  for (std::size_t k = 0; k < cells; ++k)
-    if (tiles[k]) points[k] = tiles[k]->localPosition();
-  MusicControllerObj = scene().findWithTag("MusicController");
-}
-
-void CellBoard::update() {
-  if (panel::firstSeenOpen(myBox_Obj, openZumiCheck)) layOutSolution();
-  panel::applyColliderRule(myBox_Obj, BtnRotes);
-}
-
-// A lock opened by the hint or restored: the tiles glide into the solution.
-void CellBoard::layOutSolution() {
-  forEachTile([](CellTile& tile) { tile.GoN = tile.Nv; });
-  invoke("BtnAfter", board::kSettleSeconds);
-  btnWait = board::kSettling;
-}
-
-void CellBoard::press(int button) {
-  if (btnWait != board::kReady) return;
-  if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
-  const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
-  forEachTile([&move](CellTile& tile) { tile.GoN = move.next(tile.N); });
-  board::playPressCue(MusicControllerObj);
-  invoke("BtnAfter", board::kSettleSeconds);
-  btnWait = board::kSettling;
-}
-
-template void CellBoard::pressButton<0>();
-template void CellBoard::pressButton<1>();
-template void CellBoard::pressButton<2>();
-template void CellBoard::pressButton<3>();
-template void CellBoard::pressButton<4>();
-template void CellBoard::pressButton<5>();
-
-void CellBoard::BtnAfter() {
-  forEachTile([](CellTile& tile) { tile.N = tile.GoN; });
-  AnswerCheck();
-  btnWait = board::kReady;
-}
-
-void CellBoard::AnswerCheck() {
-  if (!panel::closed(myBox_Obj)) return;
-  std::size_t onOwnCell = 0;
-  forEachTile([&onOwnCell](const CellTile& tile) { onOwnCell += tile.N == tile.Nv ? 1 : 0; });
-  board::judge(*this, myBox_Obj, onOwnCell >= tiles.size());
-}
-
-void CellBoard::checkSceneData(const board::Report& report) const {
-  const std::string tilesField = names_->tiles;
-  if (tiles.size() != points.size())
-    report(object(), tilesField + " lists " + std::to_string(tiles.size()) + " tiles for " +
-                         std::to_string(points.size()) + " cells, one tile per cell");
-  std::vector<int> standing;
-  std::vector<int> own;
-  for (std::size_t k = 0; k < tiles.size(); ++k) {
-    const std::string entry = tilesField + " entry " + std::to_string(k);
-    if (!tiles[k]) {
-      report(object(), entry + " is not set");
-      continue;
-    }
-    const CellTile* tile = tileOf(*tiles[k]);
-    if (!tile) {
-      report(object(), entry + " (" + tiles[k]->name() + ") carries no " + tileClassName());
-      continue;
-    }
-    if (tile->boardObject.get() != &object())
-      report(*tiles[k], std::string(names_->tileBoard) + " does not name the board that lists it (" +
-                            object().name() + ")");
-    standing.push_back(tile->N);
-    own.push_back(tile->Nv);
-  }
-  board::requireDistinctCells(report, object(), standing, own, static_cast<int>(points.size()));
-  board::requireColliders(report, object(), BtnRotes, "BtnRotes");
-}
-
-// Registration and scene checks
-
-namespace board {
-
-void requireDistinctCells(const Report& report, const engine::Object& o, const std::vector<int>& standing,
-                          const std::vector<int>& own, int cells) {
-  const std::string range = " must name distinct cells of 0 to " + std::to_string(cells - 1);
-  if (!distinctCells(standing, cells)) report(o, "the tiles' N values" + range);
-  if (!distinctCells(own, cells)) report(o, "the tiles' Nv values" + range);
 }
 
 void requireColliders(const Report& report, const engine::Object& o, const std::vector<engine::ObjectRef>& controls,
@@ -180,14 +45,155 @@ void requireColliders(const Report& report, const engine::Object& o, const std::
 
 namespace {
 
+// About 0.00001 units apart: the tile stands on its cell.
+constexpr float kOnCell = 9.9999994e-11f;
+
+// Every value is one of the cells 0 .. cells-1 and none comes twice.
+bool distinctCells(const std::vector<int>& values, int cells) {
+  std::vector<bool> seen(static_cast<std::size_t>(std::max(cells, 0)), false);
+  for (const int v : values) {
+    if (v < 0 || v >= cells || seen[static_cast<std::size_t>(v)]) return false;
+    seen[static_cast<std::size_t>(v)] = true;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Any tile
+
+void BoardTile::glide(const std::vector<engine::Vec3>& points, float speed) {
+  if (GoN < 0 || static_cast<std::size_t>(GoN) >= points.size()) return;
+  const engine::Vec3& target = points[static_cast<std::size_t>(GoN)];
+  engine::Object& tile = object();
+  const engine::Vec3 offset = target - tile.localPosition();
+  if (glm::dot(offset, offset) < kOnCell) return;
+  tile.setLocalPosition(engine::moveTowards(tile.localPosition(), target, speed * engine().clock().deltaTime()));
+}
+
+// Any board
+
+void TileBoard::takeCellPositions() {
+  const std::size_t listed = std::min(tiles.size(), points.size());
+  for (std::size_t k = 0; k < listed; ++k)
+    if (tiles[k]) points[k] = tiles[k]->localPosition();
+}
+
+bool TileBoard::sendTilesHomeOnOpen() {
+  if (!panel::firstSeenOpen(myBox_Obj, openZumiCheck)) return false;
+  forEachTile([](BoardTile& tile) { tile.GoN = tile.Nv; });
+  return true;
+}
+
+void TileBoard::AnswerCheck() {
+  if (!panel::closed(myBox_Obj)) return;
+  std::size_t onOwnCell = 0;
+  forEachTile([&onOwnCell](const BoardTile& tile) { onOwnCell += tile.N == tile.Nv ? 1 : 0; });
+  const bool solved = onOwnCell >= tiles.size();
+  panel::report(myBox_Obj, solved ? 1 : 0);
+  engine().log().info(solved ? board::kSolvedLine : board::kUnsolvedLine);
+}
+
+void TileBoard::checkTiles(const board::Report& report, std::size_t count, const char* tilesField,
+                           const char* boardField) const {
+  const std::string field = tilesField;
+  if (tiles.size() != count)
+    report(object(), field + " lists " + std::to_string(tiles.size()) + " tiles for " +
+                         std::to_string(points.size()) + " cells, one tile per cell" +
+                         (count < points.size() ? " but the empty one" : ""));
+  std::vector<int> standing;
+  std::vector<int> own;
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    if (!tiles[k]) continue;  // reported with the controls or below
+    const BoardTile* tile = tileOf(*tiles[k]);
+    if (!tile) {
+      report(object(), field + " entry " + std::to_string(k) + " (" + tiles[k]->name() + ") carries no " +
+                           tileClassName());
+      continue;
+    }
+    if (tile->boardObject.get() != &object())
+      report(*tiles[k], std::string(boardField) + " does not name the board that lists it (" + object().name() + ")");
+    standing.push_back(tile->N);
+    own.push_back(tile->Nv);
+  }
+  const int cells = static_cast<int>(points.size());
+  const std::string range = " must name distinct cells of 0 to " + std::to_string(cells - 1);
+  if (!distinctCells(standing, cells)) report(object(), "the tiles' N values" + range);
+  if (!distinctCells(own, cells)) report(object(), "the tiles' Nv values" + range);
+}
+
+// Line and rotation tiles
+
+void CellTile::start() {
+  GoN = N;
+  board_ = boardObject ? boardObject->getComponent<CellBoard>() : nullptr;
+}
+
+void CellTile::update() {
+  if (const CellBoard* board = board_.get()) glide(board->points, board::kCellTileSpeed);
+}
+
+// Line and rotation boards
+
+CellBoard::CellBoard(const board::MoveTable& moves, const board::Names& names)
+    : TileBoard(moves.cellCount), moves_(moves), names_(&names) {}
+
+void CellBoard::start() {
+  takeCellPositions();
+  MusicControllerObj = scene().findWithTag("MusicController");
+}
+
+// A lock opened by the hint or restored: the tiles glide into the solution
+// and are counted on their cells once settled.
+void CellBoard::update() {
+  if (sendTilesHomeOnOpen()) {
+    invoke("BtnAfter", board::kSettleSeconds);
+    btnWait = board::kSettling;
+  }
+  panel::applyColliderRule(myBox_Obj, BtnRotes);
+}
+
+void CellBoard::press(int button) {
+  if (btnWait != board::kReady) return;
+  if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
+  const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
+  forEachTile([&move](BoardTile& tile) { tile.GoN = move.next(tile.N); });
+  board::playPressCue(MusicControllerObj);
+  invoke("BtnAfter", board::kSettleSeconds);
+  btnWait = board::kSettling;
+}
+
+template void CellBoard::pressButton<0>();
+template void CellBoard::pressButton<1>();
+template void CellBoard::pressButton<2>();
+template void CellBoard::pressButton<3>();
+template void CellBoard::pressButton<4>();
+template void CellBoard::pressButton<5>();
+
+void CellBoard::BtnAfter() {
+  forEachTile([](BoardTile& tile) { tile.N = tile.GoN; });
+  AnswerCheck();
+  btnWait = board::kReady;
+}
+
+void CellBoard::checkSceneData(const board::Report& report) const {
+  checkTiles(report, points.size(), names_->tiles, names_->tileBoard);
+  board::requireColliders(report, object(), BtnRotes, "BtnRotes");
+  for (std::size_t k = 0; k < tiles.size(); ++k)
+    if (!tiles[k]) report(object(), std::string(names_->tiles) + " entry " + std::to_string(k) + " is not set");
+}
+
+// Registration and scene checks
+
+namespace {
+
 void checkTileBoards(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
   const board::Report report = [&problems](const engine::Object& o, std::string message) {
     problems.push_back({o.source().file, o.source().line, o.name() + ": " + message});
   };
   scene.forEachObject([&](engine::Object& o) {
     for (const auto& component : o.components()) {
-      if (const auto* cells = dynamic_cast<const CellBoard*>(component.get())) cells->checkSceneData(report);
-      if (const auto* slides = dynamic_cast<const SlideBoard*>(component.get())) slides->checkSceneData(report);
+      if (const auto* board = dynamic_cast<const TileBoard*>(component.get())) board->checkSceneData(report);
     }
   });
 }

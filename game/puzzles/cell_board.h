@@ -57,61 +57,100 @@ struct Names {
   const char* buttonPrefix;  // followed by the button's number
 };
 
-// Does the tile stand on (or near enough to) its cell's position, and if not,
-// one frame's step towards it at speed units per second.
-void glideToCell(engine::Object& tile, const std::vector<engine::Vec3>& points, int cell, float speed, float dt);
-
 // Plays the panel-control cue on the cue player, when there is one.
 void playPressCue(const engine::ObjectRef& musicController);
 
-// Tells the panel's lock whether every tile stands on its own cell, and logs
-// "正解" or "間違い".
-void judge(engine::Component& checker, const engine::ObjectRef& lockObject, bool solved);
-
-// Whether every value is one of the cells 0 .. cells-1 and none comes twice.
-bool distinctCells(const std::vector<int>& values, int cells);
-
 // Scene-data checks: each problem with the object it concerns.
 using Report = std::function<void(const engine::Object&, std::string)>;
-// No two tiles stand on, or belong to, one cell, and every such cell is one of the board's.
-void requireDistinctCells(const Report& report, const engine::Object& o, const std::vector<int>& standing,
-                          const std::vector<int>& own, int cells);
 // Every control is set and can be tapped.
 void requireColliders(const Report& report, const engine::Object& o, const std::vector<engine::ObjectRef>& controls,
                       const std::string& field);
 
 }  // namespace board
 
-class CellBoard;
-
-// A tile of a cell board: its own cell, the cell it stands on and the one it moves to.
-class CellTile : public engine::Component {
+// A tile on a numbered cell: its own cell, the cell it stands on and the one
+// it moves to, and the object carrying its board. Tiles glide to their board's
+// cell positions.
+class BoardTile : public engine::Component {
  public:
   int Nv = 0;
   int N = 0;
-  engine::ObjectRef boardObject;  // the object carrying the tile's board
+  engine::ObjectRef boardObject;
   int GoN = -1;
 
-  void start() override;
-  void update() override;
+  template <class D>
+  static void describeTile(engine::ClassBuilder<D>& c, const char* boardField);
 
-  CellBoard* board() const { return board_.get(); }
+ protected:
+  void glide(const std::vector<engine::Vec3>& points, float speed);
+};
+
+// A board of tiles listed in cell order: where the tile listed at k stands at
+// scene start is the position of cell k. Every tile on its own cell solves it.
+class TileBoard : public engine::Component {
+ public:
+  engine::ObjectRef myBox_Obj;
+  std::vector<engine::ObjectRef> tiles;
+  std::vector<engine::Vec3> points;
+  int openZumiCheck = 0;
+
+  // Counts the tiles on their own cells and tells the lock, while it is closed.
+  void AnswerCheck();
+  // Problems of the scene data, each with the object it concerns.
+  virtual void checkSceneData(const board::Report& report) const = 0;
 
   template <class D>
-  static void describeTile(engine::ClassBuilder<D>& c, const board::Names& names);
+  static void describeBoard(engine::ClassBuilder<D>& c, const char* tilesField);
+
+ protected:
+  explicit TileBoard(int cells) : points(static_cast<std::size_t>(cells), engine::Vec3{0.0f}) {}
+  // The tile component of the board's own kind on o, or null.
+  virtual BoardTile* tileOf(const engine::Object& o) const = 0;
+  virtual const std::string& tileClassName() const = 0;
+
+  template <class F>
+  void forEachTile(F&& visit) const;
+  void takeCellPositions();
+  // True once, on the first frame the lock is open: every tile heads for its own cell.
+  bool sendTilesHomeOnOpen();
+  // The list holds count tiles of the board's kind that name it back, on distinct cells.
+  void checkTiles(const board::Report& report, std::size_t count, const char* tilesField,
+                  const char* boardField) const;
+};
+
+// A board whose tiles carry Tile.
+template <class Tile, class Board>
+class BoardFor : public Board {
+ protected:
+  using Board::Board;
+  BoardTile* tileOf(const engine::Object& o) const override { return o.getComponent<Tile>(); }
+  const std::string& tileClassName() const override { return engine::registry().ensure<Tile>().name; }
+};
+
+template <class F>
+void TileBoard::forEachTile(F&& visit) const {
+  for (const auto& t : tiles)
+    if (t)
+      if (BoardTile* tile = tileOf(*t)) visit(*tile);
+}
+
+class CellBoard;
+
+// A tile of a line or rotation board.
+class CellTile : public BoardTile {
+ public:
+  void start() override;
+  void update() override;
 
  private:
   engine::ComponentRef<CellBoard> board_;
 };
 
-class CellBoard : public engine::Component {
+// The line and rotation boards: buttons move tiles by the board's move table.
+class CellBoard : public TileBoard {
  public:
-  engine::ObjectRef myBox_Obj;
-  std::vector<engine::ObjectRef> tiles;
   std::vector<engine::ObjectRef> BtnRotes;
-  std::vector<engine::Vec3> points;
   engine::ObjectRef MusicControllerObj;
-  int openZumiCheck = 0;
   std::string btnWait{board::kReady};
 
   void start() override;
@@ -124,45 +163,22 @@ class CellBoard : public engine::Component {
     press(Button);
   }
   void BtnAfter();
-  void AnswerCheck();
 
-  const board::MoveTable& moves() const { return moves_; }
-  // Problems of the scene data, each with the object it concerns.
-  void checkSceneData(const board::Report& report) const;
+  void checkSceneData(const board::Report& report) const override;
 
   template <class D>
-  static void describeBoard(engine::ClassBuilder<D>& c, const board::MoveTable& moves, const board::Names& names);
+  static void describeCellBoard(engine::ClassBuilder<D>& c, const board::MoveTable& moves, const board::Names& names);
 
  protected:
   CellBoard(const board::MoveTable& moves, const board::Names& names);
-  // The tile component of the board's own kind on o, or null.
-  virtual CellTile* tileOf(const engine::Object& o) const = 0;
-  virtual const std::string& tileClassName() const = 0;
 
  private:
-  template <class F>
-  void forEachTile(F&& visit) const;
-  void layOutSolution();
-
   board::MoveTable moves_;
   const board::Names* names_;
 };
 
-// A board whose tiles carry Tile.
 template <class Tile>
-class CellBoardFor : public CellBoard {
- protected:
-  using CellBoard::CellBoard;
-  CellTile* tileOf(const engine::Object& o) const override { return o.getComponent<Tile>(); }
-  const std::string& tileClassName() const override { return engine::registry().ensure<Tile>().name; }
-};
-
-template <class F>
-void CellBoard::forEachTile(F&& visit) const {
-  for (const auto& t : tiles)
-    if (t)
-      if (CellTile* tile = tileOf(*t)) visit(*tile);
-}
+using CellBoardFor = BoardFor<Tile, CellBoard>;
 
 // Registration of the line, rotation and slide panels, and the checks of their
 // scene data when a scene loads.
@@ -170,21 +186,28 @@ void registerTileBoardComponents(engine::Registry& registry);
 void addTileBoardSceneRules(engine::SceneLibrary& library);
 
 template <class D>
-void CellTile::describeTile(engine::ClassBuilder<D>& c, const board::Names& names) {
-  c.field("Nv", lock::member<D>(&CellTile::Nv))
-      .field("N", lock::member<D>(&CellTile::N))
-      .field(names.tileBoard, lock::member<D>(&CellTile::boardObject))
-      .field("GoN", lock::member<D>(&CellTile::GoN));
+void BoardTile::describeTile(engine::ClassBuilder<D>& c, const char* boardField) {
+  c.field("Nv", lock::member<D>(&BoardTile::Nv))
+      .field("N", lock::member<D>(&BoardTile::N))
+      .field(boardField, lock::member<D>(&BoardTile::boardObject))
+      .field("GoN", lock::member<D>(&BoardTile::GoN));
 }
 
 template <class D>
-void CellBoard::describeBoard(engine::ClassBuilder<D>& c, const board::MoveTable& moves, const board::Names& names) {
-  c.field("myBox_Obj", lock::member<D>(&CellBoard::myBox_Obj))
-      .field(names.tiles, lock::member<D>(&CellBoard::tiles))
-      .field("BtnRotes", lock::member<D>(&CellBoard::BtnRotes))
-      .field("points", lock::member<D>(&CellBoard::points))
+void TileBoard::describeBoard(engine::ClassBuilder<D>& c, const char* tilesField) {
+  c.field("myBox_Obj", lock::member<D>(&TileBoard::myBox_Obj))
+      .field(tilesField, lock::member<D>(&TileBoard::tiles))
+      .field("points", lock::member<D>(&TileBoard::points))
+      .field("openZumiCheck", lock::member<D>(&TileBoard::openZumiCheck))
+      .method("AnswerCheck", static_cast<void (D::*)()>(&TileBoard::AnswerCheck));
+}
+
+template <class D>
+void CellBoard::describeCellBoard(engine::ClassBuilder<D>& c, const board::MoveTable& moves,
+                                  const board::Names& names) {
+  describeBoard(c, names.tiles);
+  c.field("BtnRotes", lock::member<D>(&CellBoard::BtnRotes))
       .field("MusicControllerObj", lock::member<D>(&CellBoard::MusicControllerObj))
-      .field("openZumiCheck", lock::member<D>(&CellBoard::openZumiCheck))
       .field("btnWait", lock::member<D>(&CellBoard::btnWait));
   using Press = void (CellBoard::*)();
   static constexpr std::array<Press, 6> kPresses{
@@ -192,8 +215,7 @@ void CellBoard::describeBoard(engine::ClassBuilder<D>& c, const board::MoveTable
       &CellBoard::pressButton<3>, &CellBoard::pressButton<4>, &CellBoard::pressButton<5>};
   for (std::size_t i = 0; i < moves.buttons.size() && i < kPresses.size(); ++i)
     c.method(std::string(names.buttonPrefix) + std::to_string(i), static_cast<void (D::*)()>(kPresses[i]));
-  c.method("BtnAfter", static_cast<void (D::*)()>(&CellBoard::BtnAfter))
-      .method("AnswerCheck", static_cast<void (D::*)()>(&CellBoard::AnswerCheck));
+  c.method("BtnAfter", static_cast<void (D::*)()>(&CellBoard::BtnAfter));
 }
 
 }  // namespace game

@@ -31,16 +31,16 @@ constexpr board::MoveTable kMovesSix{6, kSix};
 
 }  // namespace
 
-void tPassWline_Pal::describe(engine::ClassBuilder<tPassWline_Pal>& c) { describeTile(c, kNames); }
-void tPassWline_Pal2::describe(engine::ClassBuilder<tPassWline_Pal2>& c) { describeTile(c, kNames); }
-void tPassWline_Pal3::describe(engine::ClassBuilder<tPassWline_Pal3>& c) { describeTile(c, kNames); }
+void tPassWline_Pal::describe(engine::ClassBuilder<tPassWline_Pal>& c) { describeTile(c, kNames.tileBoard); }
+void tPassWline_Pal2::describe(engine::ClassBuilder<tPassWline_Pal2>& c) { describeTile(c, kNames.tileBoard); }
+void tPassWline_Pal3::describe(engine::ClassBuilder<tPassWline_Pal3>& c) { describeTile(c, kNames.tileBoard); }
 
-tPassWline_Base::tPassWline_Base() : CellBoardFor(kMovesNine, kNames) {}
-tPassWline_Base2::tPassWline_Base2() : CellBoardFor(kMovesEight, kNames) {}
-tPassWline_Base3::tPassWline_Base3() : CellBoardFor(kMovesSix, kNames) {}
+tPassWline_Base::tPassWline_Base() : BoardFor(kMovesNine, kNames) {}
+tPassWline_Base2::tPassWline_Base2() : BoardFor(kMovesEight, kNames) {}
+tPassWline_Base3::tPassWline_Base3() : BoardFor(kMovesSix, kNames) {}
 
-void tPassWline_Base::describe(engine::ClassBuilder<tPassWline_Base>& c) { describeBoard(c, kMovesNine, kNames); }
-void tPassWline_Base2::describe(engine::ClassBuilder<tPassWline_Base2>& c) { describeBoard(c, kMovesEight, kNames); }
-void tPassWline_Base3::describe(engine::ClassBuilder<tPassWline_Base3>& c) { describeBoard(c, kMovesSix, kNames); }
+void tPassWline_Base::describe(engine::ClassBuilder<tPassWline_Base>& c) { describeCellBoard(c, kMovesNine, kNames); }
+void tPassWline_Base2::describe(engine::ClassBuilder<tPassWline_Base2>& c) { describeCellBoard(c, kMovesEight, kNames); }
+void tPassWline_Base3::describe(engine::ClassBuilder<tPassWline_Base3>& c) { describeCellBoard(c, kMovesSix, kNames); }
 
 }  // namespace game

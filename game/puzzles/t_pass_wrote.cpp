@@ -26,16 +26,16 @@ constexpr board::MoveTable kMovesSix{6, kSix};
 
 }  // namespace
 
-void tPassWrote_Pal::describe(engine::ClassBuilder<tPassWrote_Pal>& c) { describeTile(c, kNames); }
-void tPassWrote_Pal2::describe(engine::ClassBuilder<tPassWrote_Pal2>& c) { describeTile(c, kNames); }
-void tPassWrote_Pal3::describe(engine::ClassBuilder<tPassWrote_Pal3>& c) { describeTile(c, kNames); }
+void tPassWrote_Pal::describe(engine::ClassBuilder<tPassWrote_Pal>& c) { describeTile(c, kNames.tileBoard); }
+void tPassWrote_Pal2::describe(engine::ClassBuilder<tPassWrote_Pal2>& c) { describeTile(c, kNames.tileBoard); }
+void tPassWrote_Pal3::describe(engine::ClassBuilder<tPassWrote_Pal3>& c) { describeTile(c, kNames.tileBoard); }
 
-tPassWrote_Base::tPassWrote_Base() : CellBoardFor(kMovesNine, kNames) {}
-tPassWrote_Base2::tPassWrote_Base2() : CellBoardFor(kMovesEight, kNames) {}
-tPassWrote_Base3::tPassWrote_Base3() : CellBoardFor(kMovesSix, kNames) {}
+tPassWrote_Base::tPassWrote_Base() : BoardFor(kMovesNine, kNames) {}
+tPassWrote_Base2::tPassWrote_Base2() : BoardFor(kMovesEight, kNames) {}
+tPassWrote_Base3::tPassWrote_Base3() : BoardFor(kMovesSix, kNames) {}
 
-void tPassWrote_Base::describe(engine::ClassBuilder<tPassWrote_Base>& c) { describeBoard(c, kMovesNine, kNames); }
-void tPassWrote_Base2::describe(engine::ClassBuilder<tPassWrote_Base2>& c) { describeBoard(c, kMovesEight, kNames); }
-void tPassWrote_Base3::describe(engine::ClassBuilder<tPassWrote_Base3>& c) { describeBoard(c, kMovesSix, kNames); }
+void tPassWrote_Base::describe(engine::ClassBuilder<tPassWrote_Base>& c) { describeCellBoard(c, kMovesNine, kNames); }
+void tPassWrote_Base2::describe(engine::ClassBuilder<tPassWrote_Base2>& c) { describeCellBoard(c, kMovesEight, kNames); }
+void tPassWrote_Base3::describe(engine::ClassBuilder<tPassWrote_Base3>& c) { describeCellBoard(c, kMovesSix, kNames); }
 
 }  // namespace game

@@ -35,14 +35,11 @@ bool canSlide(int n, int empty, int columns);
 
 class SlideBoard;
 
-class SlideTile : public engine::Component {
+// A slide tile is its own control: tapped next to the empty cell it slides in.
+class SlideTile : public BoardTile {
  public:
-  int Nv = 0;
-  int N = 0;
-  engine::ObjectRef PassWslideObj;
   int a = 0;
   int b = 0;
-  int GoN = -1;
   engine::ObjectRef MusicControllerObj;
   std::string btnWait{board::kReady};
 
@@ -52,10 +49,8 @@ class SlideTile : public engine::Component {
   void OnClickPushPanel();
   void BtnAfter();
 
-  SlideBoard* board() const { return board_.get(); }
-
   template <class D>
-  static void describeTile(engine::ClassBuilder<D>& c);
+  static void describeSlideTile(engine::ClassBuilder<D>& c);
 
  protected:
   explicit SlideTile(const slide::Size& size) : a(size.columns), b(size.rows) {}
@@ -64,63 +59,38 @@ class SlideTile : public engine::Component {
   engine::ComponentRef<SlideBoard> board_;
 };
 
-class SlideBoard : public engine::Component {
+class SlideBoard : public TileBoard {
  public:
-  engine::ObjectRef myBox_Obj;
-  std::vector<engine::ObjectRef> slidePanels;
   engine::ObjectRef DammyPoint;
   int eN = 0;
-  std::vector<engine::Vec3> points;
   int a = 0;
   int b = 0;
-  int openZumiCheck = 0;
 
   void start() override;
   void update() override;
 
-  void AnswerCheck();
-
-  void checkSceneData(const board::Report& report) const;
+  void checkSceneData(const board::Report& report) const override;
 
   template <class D>
-  static void describeBoard(engine::ClassBuilder<D>& c);
+  static void describeSlideBoard(engine::ClassBuilder<D>& c);
 
  protected:
   explicit SlideBoard(const slide::Size& size);
-  virtual SlideTile* tileOf(const engine::Object& o) const = 0;
-  virtual const std::string& tileClassName() const = 0;
 
  private:
-  template <class F>
-  void forEachTile(F&& visit) const;
   int firstFreeCell() const;
 
   slide::Size size_;
 };
 
 template <class Tile>
-class SlideBoardFor : public SlideBoard {
- protected:
-  using SlideBoard::SlideBoard;
-  SlideTile* tileOf(const engine::Object& o) const override { return o.getComponent<Tile>(); }
-  const std::string& tileClassName() const override { return engine::registry().ensure<Tile>().name; }
-};
-
-template <class F>
-void SlideBoard::forEachTile(F&& visit) const {
-  for (const auto& t : slidePanels)
-    if (t)
-      if (SlideTile* tile = tileOf(*t)) visit(*tile);
-}
+using SlideBoardFor = BoardFor<Tile, SlideBoard>;
 
 template <class D>
-void SlideTile::describeTile(engine::ClassBuilder<D>& c) {
-  c.field("Nv", lock::member<D>(&SlideTile::Nv))
-      .field("N", lock::member<D>(&SlideTile::N))
-      .field("PassWslideObj", lock::member<D>(&SlideTile::PassWslideObj))
-      .field("a", lock::member<D>(&SlideTile::a))
+void SlideTile::describeSlideTile(engine::ClassBuilder<D>& c) {
+  describeTile(c, "PassWslideObj");
+  c.field("a", lock::member<D>(&SlideTile::a))
       .field("b", lock::member<D>(&SlideTile::b))
-      .field("GoN", lock::member<D>(&SlideTile::GoN))
       .field("MusicControllerObj", lock::member<D>(&SlideTile::MusicControllerObj))
       .field("btnWait", lock::member<D>(&SlideTile::btnWait))
       .method("OnClickPushPanel", static_cast<void (D::*)()>(&SlideTile::OnClickPushPanel))
@@ -128,16 +98,12 @@ void SlideTile::describeTile(engine::ClassBuilder<D>& c) {
 }
 
 template <class D>
-void SlideBoard::describeBoard(engine::ClassBuilder<D>& c) {
-  c.field("myBox_Obj", lock::member<D>(&SlideBoard::myBox_Obj))
-      .field("slidePanels", lock::member<D>(&SlideBoard::slidePanels))
-      .field("DammyPoint", lock::member<D>(&SlideBoard::DammyPoint))
+void SlideBoard::describeSlideBoard(engine::ClassBuilder<D>& c) {
+  describeBoard(c, "slidePanels");
+  c.field("DammyPoint", lock::member<D>(&SlideBoard::DammyPoint))
       .field("eN", lock::member<D>(&SlideBoard::eN))
-      .field("points", lock::member<D>(&SlideBoard::points))
       .field("a", lock::member<D>(&SlideBoard::a))
-      .field("b", lock::member<D>(&SlideBoard::b))
-      .field("openZumiCheck", lock::member<D>(&SlideBoard::openZumiCheck))
-      .method("AnswerCheck", static_cast<void (D::*)()>(&SlideBoard::AnswerCheck));
+      .field("b", lock::member<D>(&SlideBoard::b));
 }
 
 class tPassWslide_Btn : public SlideTile {
