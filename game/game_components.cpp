@@ -19,6 +19,7 @@
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
 #include "game/puzzles/cell_board.h"
+#include "game/puzzles/panel_components.h"
 #include "game/ui/music_disc.h"
 
 namespace game {
@@ -75,6 +76,7 @@ void registerGameComponents() {
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
   registerTileBoardComponents(r);
+  registerPanelComponents(r);
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {

@@ -13,7 +13,6 @@
 #include "game/puzzles/t_pass_wline.h"
 #include "game/puzzles/t_pass_wrote.h"
 #include "game/puzzles/t_pass_wslide.h"
-#include "game/ui/music_disc.h"
 
 namespace game {
 
@@ -23,11 +22,6 @@ int Cycle::next(int cell) const {
   for (int i = 0; i < length; ++i)
     if (cells[static_cast<std::size_t>(i)] == cell) return cells[static_cast<std::size_t>((i + 1) % length)];
   return cell;
-}
-
-void playPressCue(const engine::ObjectRef& musicController) {
-  if (!musicController) return;
-  if (auto* disc = musicController->getComponent<MusicDisc>()) disc->MusicOn_SE04();
 }
 
 void requireColliders(const Report& report, const engine::Object& o, const std::vector<engine::ObjectRef>& controls,
@@ -140,7 +134,7 @@ CellBoard::CellBoard(const board::MoveTable& moves, const board::Names& names)
 
 void CellBoard::start() {
   takeCellPositions();
-  MusicControllerObj = scene().findWithTag("MusicController");
+  MusicControllerObj = panel::findMusicController(scene());
 }
 
 // A lock opened by the hint or restored: the tiles glide into the solution
@@ -158,7 +152,7 @@ void CellBoard::press(int button) {
   if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
   const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
   forEachTile([&move](BoardTile& tile) { tile.GoN = move.next(tile.N); });
-  board::playPressCue(MusicControllerObj);
+  panel::playPress(MusicControllerObj);
   invoke("BtnAfter", board::kSettleSeconds);
   btnWait = board::kSettling;
 }

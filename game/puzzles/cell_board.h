@@ -57,9 +57,6 @@ struct Names {
   const char* buttonPrefix;  // followed by the button's number
 };
 
-// Plays the panel-control cue on the cue player, when there is one.
-void playPressCue(const engine::ObjectRef& musicController);
-
 // Scene-data checks: each problem with the object it concerns.
 using Report = std::function<void(const engine::Object&, std::string)>;
 // Every control is set and can be tapped.

@@ -4,10 +4,12 @@
 
 #include "engine/core/box_collider.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "game/locks/boxes.h"
 #include "game/locks/lock_peers.h"
 #include "game/locks/other_mechanisms.h"
 #include "game/navigation/t_door.h"
+#include "game/ui/music_disc.h"
 
 namespace game::panel {
 
@@ -74,5 +76,17 @@ bool firstSeenOpen(const engine::ObjectRef& lockObject, int& shown) {
   shown = 1;
   return true;
 }
+
+}  // namespace game::panel
+
+namespace game::panel {
+
+engine::ObjectRef findMusicController(const engine::Scene& scene) { return scene.findWithTag("MusicController"); }
+
+void playPress(const engine::ObjectRef& musicController) {
+  if (auto* disc = musicController ? musicController->getComponent<MusicDisc>() : nullptr) disc->MusicOn_SE04();
+}
+
+void playWrong(const engine::ObjectRef& musicController) { lock::playCue(musicController, lock::Cue::Refused); }
 
 }  // namespace game::panel

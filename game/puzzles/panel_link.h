@@ -9,6 +9,10 @@
 
 #include "engine/core/object_ref.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class tBox_Pass_Open;
@@ -51,3 +55,12 @@ bool firstSeenOpen(const engine::ObjectRef& lockObject, int& shown);
 
 }  // namespace panel
 }  // namespace game
+
+namespace game::panel {
+
+// The cue player every panel finds by its tag when the scene starts.
+engine::ObjectRef findMusicController(const engine::Scene& scene);
+void playPress(const engine::ObjectRef& musicController);  // MusicOn_SE04
+void playWrong(const engine::ObjectRef& musicController);  // MusicOn_SE03
+
+}  // namespace game::panel

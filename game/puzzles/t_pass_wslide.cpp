@@ -33,7 +33,7 @@ void SlideTile::start() {
     b = board->b;
   }
   GoN = N;
-  MusicControllerObj = scene().findWithTag("MusicController");
+  MusicControllerObj = panel::findMusicController(scene());
 }
 
 void SlideTile::update() {
@@ -52,7 +52,7 @@ void SlideTile::OnClickPushPanel() {
     board->eN = here;
     N = empty;
   }
-  board::playPressCue(MusicControllerObj);
+  panel::playPress(MusicControllerObj);
   invoke("BtnAfter", board::kSettleSeconds);
   btnWait = board::kSettling;
 }
