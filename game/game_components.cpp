@@ -18,6 +18,7 @@
 #include "game/navigation/room_id.h"
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
+#include "game/puzzles/cell_board.h"
 #include "game/puzzles/panel_components.h"
 #include "game/ui/music_disc.h"
 
@@ -74,6 +75,7 @@ void registerGameComponents() {
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
+  registerTileBoardComponents(r);
   registerPanelComponents(r);
 }
 
@@ -83,6 +85,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
+  addTileBoardSceneRules(library);
 }
 
 }  // namespace game
