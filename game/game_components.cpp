@@ -18,6 +18,7 @@
 #include "game/navigation/room_id.h"
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
+#include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
 
 namespace game {
@@ -73,6 +74,7 @@ void registerGameComponents() {
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
+  r.add<Language_Data>("Language_Data");
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
@@ -81,6 +83,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
+  library.addRule(checkHintTables);
 }
 
 }  // namespace game
