@@ -18,8 +18,13 @@
 #include "game/navigation/room_id.h"
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
+#include "game/ui/gradation_controller.h"
+#include "game/ui/language_controller.h"
 #include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
+#include "game/ui/opening_controller.h"
+#include "game/ui/screen_point_controller.h"
+#include "game/ui/settei_controller.h"
 
 namespace game {
 
@@ -75,6 +80,12 @@ void registerGameComponents() {
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
   r.add<Language_Data>("Language_Data");
+  r.add<OpeningController>("OpeningController");
+  r.add<SetteiController>("SetteiController");
+  r.add<LanguageController>("LanguageController");
+  r.add<GradationController>("GradationController");
+  r.add<ScreenPointController>("ScreenPointController");
+  r.add<ScreenPointController2>("ScreenPointController2");
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
