@@ -20,7 +20,13 @@
 #include "game/navigation/zoom_zone.h"
 #include "game/puzzles/cell_board.h"
 #include "game/puzzles/panel_components.h"
+#include "game/ui/gradation_controller.h"
+#include "game/ui/language_controller.h"
+#include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
+#include "game/ui/opening_controller.h"
+#include "game/ui/screen_point_controller.h"
+#include "game/ui/settei_controller.h"
 
 namespace game {
 
@@ -77,6 +83,13 @@ void registerGameComponents() {
   registerLockComponents(r);
   registerTileBoardComponents(r);
   registerPanelComponents(r);
+  r.add<Language_Data>("Language_Data");
+  r.add<OpeningController>("OpeningController");
+  r.add<SetteiController>("SetteiController");
+  r.add<LanguageController>("LanguageController");
+  r.add<GradationController>("GradationController");
+  r.add<ScreenPointController>("ScreenPointController");
+  r.add<ScreenPointController2>("ScreenPointController2");
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
@@ -86,6 +99,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
   addTileBoardSceneRules(library);
+  library.addRule(checkHintTables);
 }
 
 }  // namespace game

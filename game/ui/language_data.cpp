@@ -1,0 +1,143 @@
+#include "game/ui/language_data.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_source.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/text_label.h"
+#include "game/flow/progress_store.h"
+#include "game/ui/language_data_hints.h"
+
+namespace game {
+
+Language readLanguage(const engine::PreferenceStore& store) {
+  switch (store.getInt(progress::kLanguage)) {
+    case 0: return Language::Japanese;
+    case 1: return Language::English;
+    default: return Language::Foreign;
+  }
+}
+
+const std::string* pickText(Language language, const std::string& jp, const std::string& en) {
+  switch (language) {
+    case Language::Japanese: return &jp;
+    case Language::English: return &en;
+    case Language::Foreign: break;
+  }
+  return nullptr;
+}
+
+bool fillText(engine::TextLabel* label, Language language, const std::string& jp, const std::string& en) {
+  const std::string* text = pickText(language, jp, en);
+  if (!label || !text) return false;
+  label->text = *text;
+  return true;
+}
+
+void tintCurrentLanguage(engine::TextLabel* jp, engine::TextLabel* en, Language language) {
+  engine::TextLabel* current = language == Language::Japanese ? jp : language == Language::English ? en : nullptr;
+  if (current) current->color = kChoiceRed;
+}
+
+void chooseLanguage(engine::PreferenceStore& store, Language chosen, engine::TextLabel* jp, engine::TextLabel* en) {
+  const bool english = chosen == Language::English;
+  store.setInt(progress::kLanguage, english ? 1 : 0);
+  store.flush();
+  engine::TextLabel* picked = english ? en : jp;
+  engine::TextLabel* other = english ? jp : en;
+  if (picked) picked->color = kChoiceRed;
+  if (other) other->color = kChoiceGrey;
+}
+
+Language_Data::Language_Data()
+    : TextKakunin_Jp("前回までのデータは消えますが\n本当にOK？"),
+      TextKakunin_En("Previous data will be deleted,\n are you sure?"),
+      TextTitle_Jp("ゼフタラ"),
+      TextTitle_En("Zephtara"),
+      TextTitleSab_Jp("脱出ゲーム"),
+      TextTitleSab_En("Escape Game"),
+      TextHowToDai_Jp("== 操作方法 =="),
+      TextHowToDai_En("== How to play =="),
+      TextHowTo1_Jp("気になる所をタップして下さい。\nズームしたり、アイテムを\n手に入れたりします。"),
+      TextHowTo1_En("Please tap \nthe area of interest.\nYou can zoom in \nor obtain items."),
+      TextHowTo2_Jp("アイテムを１回タップすることで\nセレクト状態になります。\nその状態で使用したい箇所を\nタップして下さい。"),
+      TextHowTo2_En("Tapping an item once \nwill select it.\nWhen an item is selected, \ntap the place \non which you wish to use it."),
+      TextHowTo3_Jp("アイテムを２回タップすることで\n拡大することが出来ます。\n別のアイテムと合成する時は\nその状態で他のアイテムを\nタップして下さい。"),
+      TextHowTo3_En("Tapping an item twice \nwill zoom in on it.\nWhen you want to combine it \nwith another item, \ntap the other item in that state."),
+      TextHint_Jp("ヒント"),
+      TextHint_En("Hint"),
+      TextToStart_Jp("メインメニューへ"),
+      TextToStart_En("To MainMenu"),
+      TextLanguage_Jp("言語"),
+      TextLanguage_En("Language"),
+      TextMoveSpeed_Jp("移動スピード"),
+      TextMoveSpeed_En("Move Speed"),
+      TextVibrate_Jp("バイブレーション"),
+      TextVibrate_En("Vibration"),
+      TextKakunin3_Jp("ゲームを中断して\nメインメニューへ戻りますか？"),
+      TextKakunin3_En("Would you like to\n pause the game\n and return to the main-menu?"),
+      TextKakunin2_Jp("短い動画を視聴して\nヒントを見ますか？"),
+      TextKakunin2_En("Would you like to watch\n a short video for a hint?"),
+      TextKakunin21_Jp("※ 読み込みに失敗しました。\nネット環境を確認して下さい。"),
+      TextKakunin21_En("※ Failed to read. Please check\n your internet environment."),
+      TextKakunin22_Jp("※ 途中で中断されました。"),
+      TextKakunin22_En("※ It was interrupted midway."),
+      TextKakunin23_Jp("※ 再読み込みします。\n少し待って再視聴して下さい。"),
+      TextKakunin23_En("※ Reload. Please wait a moment\n and watch it again.") {
+  NextHints_Jp.reserve(kHintTexts.size());
+  NextHints_En.reserve(kHintTexts.size());
+  for (const HintText& hint : kHintTexts) {
+    NextHints_Jp.emplace_back(hint.jp);
+    NextHints_En.emplace_back(hint.en);
+  }
+}
+
+void Language_Data::describe(engine::ClassBuilder<Language_Data>& c) {
+  using L = Language_Data;
+  c.field("TextKakunin_Jp", &L::TextKakunin_Jp).field("TextKakunin_En", &L::TextKakunin_En)
+      .field("TextTitle_Jp", &L::TextTitle_Jp).field("TextTitle_En", &L::TextTitle_En)
+      .field("TextTitleSab_Jp", &L::TextTitleSab_Jp).field("TextTitleSab_En", &L::TextTitleSab_En)
+      .field("TextHowToDai_Jp", &L::TextHowToDai_Jp).field("TextHowToDai_En", &L::TextHowToDai_En)
+      .field("TextHowTo1_Jp", &L::TextHowTo1_Jp).field("TextHowTo1_En", &L::TextHowTo1_En)
+      .field("TextHowTo2_Jp", &L::TextHowTo2_Jp).field("TextHowTo2_En", &L::TextHowTo2_En)
+      .field("TextHowTo3_Jp", &L::TextHowTo3_Jp).field("TextHowTo3_En", &L::TextHowTo3_En)
+      .field("TextHint_Jp", &L::TextHint_Jp).field("TextHint_En", &L::TextHint_En)
+      .field("TextToStart_Jp", &L::TextToStart_Jp).field("TextToStart_En", &L::TextToStart_En)
+      .field("TextLanguage_Jp", &L::TextLanguage_Jp).field("TextLanguage_En", &L::TextLanguage_En)
+      .field("TextMoveSpeed_Jp", &L::TextMoveSpeed_Jp).field("TextMoveSpeed_En", &L::TextMoveSpeed_En)
+      .field("TextVibrate_Jp", &L::TextVibrate_Jp).field("TextVibrate_En", &L::TextVibrate_En)
+      .field("TextKakunin3_Jp", &L::TextKakunin3_Jp).field("TextKakunin3_En", &L::TextKakunin3_En)
+      .field("TextKakunin2_Jp", &L::TextKakunin2_Jp).field("TextKakunin2_En", &L::TextKakunin2_En)
+      .field("TextKakunin21_Jp", &L::TextKakunin21_Jp).field("TextKakunin21_En", &L::TextKakunin21_En)
+      .field("TextKakunin22_Jp", &L::TextKakunin22_Jp).field("TextKakunin22_En", &L::TextKakunin22_En)
+      .field("TextKakunin23_Jp", &L::TextKakunin23_Jp).field("TextKakunin23_En", &L::TextKakunin23_En)
+      .field("NextHints_Jp", &L::NextHints_Jp)
+      .field("NextHints_En", &L::NextHints_En);
+}
+
+namespace {
+
+void checkCount(const engine::Object& o, const std::vector<std::string>& hints, const char* field,
+                std::vector<engine::SceneProblem>& problems) {
+  if (static_cast<int>(hints.size()) == kHintCount) return;
+  problems.push_back({o.source().file, o.source().line,
+                      std::string(field) + " holds " + std::to_string(hints.size()) + " hint texts, not " +
+                          std::to_string(kHintCount)});
+}
+
+}  // namespace
+
+const Language_Data* textTable(const engine::ObjectRef& carrier) {
+  return carrier ? carrier->getComponent<Language_Data>() : nullptr;
+}
+
+void checkHintTables(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
+  scene.forEachObject([&](engine::Object& o) {
+    const Language_Data* table = o.getComponent<Language_Data>();
+    if (!table) return;
+    checkCount(o, table->NextHints_Jp, "NextHints_Jp", problems);
+    checkCount(o, table->NextHints_En, "NextHints_En", problems);
+  });
+}
+
+}  // namespace game

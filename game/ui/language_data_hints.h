@@ -1,0 +1,19 @@
+#pragma once
+// The hint texts, one row per step of the hint list, in index order. A row
+// still empty is a step whose hint the game design has not written yet.
+
+#include <array>
+#include <string_view>
+
+#include "game/ui/language_data.h"
+
+namespace game {
+
+struct HintText {
+  std::string_view jp;
+  std::string_view en;
+};
+
+extern const std::array<HintText, kHintCount> kHintTexts;
+
+}  // namespace game
