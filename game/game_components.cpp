@@ -6,6 +6,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
 #include "engine/scene/scene_library.h"
+#include "game/ads/ad_placements.h"
+#include "game/finale/finish_controller_x2.h"
 #include "game/flow/game_controller.h"
 #include "game/inventory/content_click_listener.h"
 #include "game/inventory/get_item_controller.h"
@@ -20,6 +22,7 @@
 #include "game/navigation/zoom_zone.h"
 #include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
+#include "game/ui/next_hint_controller.h"
 
 namespace game {
 
@@ -74,6 +77,9 @@ void registerGameComponents() {
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
+  ads::registerAdComponents(r);
+  r.add<NextHintController>("NextHintController");
+  r.add<FinishController_X2>("FinishController_X2");
   r.add<Language_Data>("Language_Data");
 }
 
@@ -83,6 +89,8 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
+  ads::addAdSceneRules(library);
+  addFinaleSceneRules(library);
   library.addRule(checkHintTables);
 }
 
