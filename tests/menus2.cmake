@@ -14,7 +14,8 @@ endif()
 set(MENUS2_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/menus2)
 set(MENUS2_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus2)
 
-set(MENUS2_SCENARIOS hints answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing)
+set(MENUS2_SCENARIOS hints answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing
+  finale finale_language)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})
@@ -23,3 +24,8 @@ foreach(order scene reverse shuffle:7 shuffle:4242)
     add_scenario_test(menus2_${script}_${suffix} ${MENUS2_SCRIPTS}/${script}.scn ${run})
   endforeach()
 endforeach()
+
+# A finale that waits on anything but an item mechanism is a scene error with file and line.
+add_scenario_test(menus2_finale_checked ${MENUS2_SCRIPTS}/bad_finale.scn
+  SCENES ${MENUS2_FIXTURES} ASSETS ${MENUS2_FIXTURES}/assets --quiet
+  FAILS_WITH "BadFinale.yaml:3: Finale: LastSystem must be an object carrying System_Item_Open")
