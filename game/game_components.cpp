@@ -20,9 +20,14 @@
 #include "game/navigation/room_id.h"
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
+#include "game/ui/gradation_controller.h"
+#include "game/ui/language_controller.h"
 #include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
 #include "game/ui/next_hint_controller.h"
+#include "game/ui/opening_controller.h"
+#include "game/ui/screen_point_controller.h"
+#include "game/ui/settei_controller.h"
 
 namespace game {
 
@@ -81,6 +86,12 @@ void registerGameComponents() {
   r.add<NextHintController>("NextHintController");
   r.add<FinishController_X2>("FinishController_X2");
   r.add<Language_Data>("Language_Data");
+  r.add<OpeningController>("OpeningController");
+  r.add<SetteiController>("SetteiController");
+  r.add<LanguageController>("LanguageController");
+  r.add<GradationController>("GradationController");
+  r.add<ScreenPointController>("ScreenPointController");
+  r.add<ScreenPointController2>("ScreenPointController2");
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {

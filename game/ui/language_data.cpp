@@ -34,6 +34,21 @@ bool fillText(engine::TextLabel* label, Language language, const std::string& jp
   return true;
 }
 
+void tintCurrentLanguage(engine::TextLabel* jp, engine::TextLabel* en, Language language) {
+  engine::TextLabel* current = language == Language::Japanese ? jp : language == Language::English ? en : nullptr;
+  if (current) current->color = kChoiceRed;
+}
+
+void chooseLanguage(engine::PreferenceStore& store, Language chosen, engine::TextLabel* jp, engine::TextLabel* en) {
+  const bool english = chosen == Language::English;
+  store.setInt(progress::kLanguage, english ? 1 : 0);
+  store.flush();
+  engine::TextLabel* picked = english ? en : jp;
+  engine::TextLabel* other = english ? jp : en;
+  if (picked) picked->color = kChoiceRed;
+  if (other) other->color = kChoiceGrey;
+}
+
 Language_Data::Language_Data()
     : TextKakunin_Jp("前回までのデータは消えますが\n本当にOK？"),
       TextKakunin_En("Previous data will be deleted,\n are you sure?"),
@@ -111,6 +126,10 @@ void checkCount(const engine::Object& o, const std::vector<std::string>& hints, 
 }
 
 }  // namespace
+
+const Language_Data* textTable(const engine::ObjectRef& carrier) {
+  return carrier ? carrier->getComponent<Language_Data>() : nullptr;
+}
 
 void checkHintTables(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
   scene.forEachObject([&](engine::Object& o) {

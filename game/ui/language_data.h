@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/registry.h"
 
 namespace engine {
@@ -29,6 +30,17 @@ const std::string* pickText(Language language, const std::string& jp, const std:
 // Fills label with the text for the stored language; a foreign value or a
 // missing label changes nothing. True when the label was filled.
 bool fillText(engine::TextLabel* label, Language language, const std::string& jp, const std::string& en);
+
+// The language panels (title and settings) mark the current choice red and,
+// after a language button, the other choice dark grey (50 of 255).
+inline const engine::Color kChoiceRed{1.0f, 0.0f, 0.0f, 1.0f};
+inline const engine::Color kChoiceGrey{0.19607843f, 0.19607843f, 0.19607843f, 1.0f};
+
+// Tints the label of the current language red; a foreign value tints neither.
+void tintCurrentLanguage(engine::TextLabel* jp, engine::TextLabel* en, Language language);
+
+// A language button: writes the choice, flushes, tints it red and the other grey.
+void chooseLanguage(engine::PreferenceStore& store, Language chosen, engine::TextLabel* jp, engine::TextLabel* en);
 
 // Number of hint texts in each language: one per step of the hint list.
 inline constexpr int kHintCount = 61;
@@ -59,6 +71,9 @@ class Language_Data : public engine::Component {
 
   static void describe(engine::ClassBuilder<Language_Data>& c);
 };
+
+// The text table on carrier (the users' Language_Data field), or null.
+const Language_Data* textTable(const engine::ObjectRef& carrier);
 
 // Scene rule: every text table holds exactly one hint per step in each
 // language, since a hint index past the end would show nothing.

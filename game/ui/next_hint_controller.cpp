@@ -13,6 +13,7 @@
 #include "game/locks/item_mechanisms.h"
 #include "game/locks/other_mechanisms.h"
 #include "game/navigation/t_door.h"
+#include "game/ui/gradation_controller.h"
 #include "game/ui/language_data.h"
 
 namespace game {
@@ -162,17 +163,7 @@ void NextHintController::OnClickButton_HintPanelOff() {
   startFlash();
 }
 
-// The white flash is reached by its registered name and field, so the hint
-// panel works with or without the effect in the scene.
-void NextHintController::startFlash() const {
-  if (!GradationControllerObj) return;
-  const engine::ClassInfo* flashClass = engine::registry().find("GradationController");
-  if (!flashClass) return;
-  engine::Component* flash = GradationControllerObj->getComponent(*flashClass);
-  const engine::FieldInfo* onOff = flashClass->field("GradationOnOff");
-  if (!flash || !onOff || onOff->type != engine::FieldType::String) return;
-  onOff->of<std::string>(*flash) = "On";
-}
+void NextHintController::startFlash() const { requestFlash(GradationControllerObj); }
 
 void NextHintController::describe(engine::ClassBuilder<NextHintController>& c) {
   using N = NextHintController;

@@ -1,0 +1,250 @@
+#include "game/ui/opening_controller.h"
+
+#include <array>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/graphics/material.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "game/flow/progress_store.h"
+#include "game/ui/gradation_controller.h"
+#include "game/ui/language_data.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kGameScene = "MainScene";
+constexpr int kTitleMaxSizeJp = 77;
+constexpr int kSubtitleMaxSizeJp = 44;
+constexpr int kLastPage = 2;
+
+struct SweepLeg {
+  engine::Vec3 start;
+  float turnY;
+  engine::Vec3 end;
+};
+
+// Four straight legs around the world origin, each looking across it.
+constexpr std::array<SweepLeg, 4> kLegs = {{
+    {{-5.4f, 3.0f, 0.0f}, 0.0f, {5.4f, 5.0f, 0.0f}},
+    {{0.0f, 5.0f, 5.4f}, 90.0f, {0.0f, 3.0f, -5.4f}},
+    {{5.4f, 3.0f, 0.0f}, 180.0f, {-5.4f, 5.0f, 0.0f}},
+    {{0.0f, 5.0f, -5.4f}, 270.0f, {0.0f, 3.0f, 5.4f}},
+}};
+constexpr int kSweepStates = 2 * static_cast<int>(kLegs.size());
+
+// The interstitial placement is reached by its registered name, so the title
+// screen works in scenes and builds without it.
+bool callRegistered(const engine::ObjectRef& carrier, std::string_view className, std::string_view methodName) {
+  if (!carrier) return false;
+  for (const auto& component : carrier->components()) {
+    if (component->classInfo().name != className) continue;
+    const engine::MethodInfo* method = component->classInfo().method(methodName);
+    if (!method) return false;
+    method->call(*component, engine::MethodArg{});
+    return true;
+  }
+  return false;
+}
+
+void setWorldPose(engine::Object& object, const engine::Vec3& position, const engine::Quat& rotation) {
+  const engine::Object* parent = object.parent();
+  object.setLocalRotation(parent ? glm::inverse(parent->worldRotation()) * rotation : rotation);
+  object.setWorldPosition(position);
+}
+
+}  // namespace
+
+void OpeningController::start() {
+  if (progress::hasSavedGame(engine().prefs())) data = "Ari";
+  if (Button_ContinueObj) Button_ContinueObj->setActive(data == "Ari");
+  LanguageChange();
+}
+
+void OpeningController::update() {
+  turnSky();
+  sweepCamera();
+  quitOnBackKey();
+}
+
+void OpeningController::OnClickButton_ToStart() {
+  if (data != "Ari") {
+    engine().requestSceneLoad(kGameScene);
+    return;
+  }
+  if (Panel_ReallyObj) Panel_ReallyObj->setActive(true);
+  requestFlash(GradationControllerObj);
+}
+
+void OpeningController::OnClickButton_No() {
+  if (Panel_ReallyObj) Panel_ReallyObj->setActive(false);
+}
+
+void OpeningController::OnClickButton_OkStart() {
+  progress::eraseForNewGame(engine().prefs());
+  showInterstitial();
+}
+
+void OpeningController::OnClickButton_Continue() { showInterstitial(); }
+
+// The placement ends in loading the game scene; without one the game goes on at once.
+void OpeningController::showInterstitial() {
+  if (callRegistered(Google_AdMobInterStitialObj, "AdMobInterStitial", "ShowAd")) return;
+  engine().requestSceneLoad(kGameScene);
+}
+
+void OpeningController::OnClickButton_LanguageON() {
+  if (Panel_Language) Panel_Language->setActive(true);
+  tintCurrentLanguage(Text_Jp.get(), Text_En.get(), readLanguage(engine().prefs()));
+  requestFlash(GradationControllerObj);
+}
+
+void OpeningController::OnClickButton_LanguageOFF() {
+  if (Panel_Language) Panel_Language->setActive(false);
+}
+
+void OpeningController::OnClickButton_Japan() {
+  chooseLanguage(engine().prefs(), Language::Japanese, Text_Jp.get(), Text_En.get());
+  LanguageChange();
+}
+
+void OpeningController::OnClickButton_English() {
+  chooseLanguage(engine().prefs(), Language::English, Text_Jp.get(), Text_En.get());
+  LanguageChange();
+}
+
+void OpeningController::OnClickButton_HowToON() {
+  if (Panel_HowTo) Panel_HowTo->setActive(true);
+  selectHyouji();
+}
+
+// The page is kept, so the panel reopens where the player left it.
+void OpeningController::OnClickButton_HowToOFF() {
+  if (Panel_HowTo) Panel_HowTo->setActive(false);
+}
+
+void OpeningController::OnClickButton_L() {
+  page = page == 0 ? kLastPage : page - 1;
+  selectHyouji();
+}
+
+void OpeningController::OnClickButton_R() {
+  page = page == kLastPage ? 0 : page + 1;
+  selectHyouji();
+}
+
+void OpeningController::LanguageChange() {
+  const game::Language_Data* table = textTable(Language_Data);
+  if (!table) return;
+  const Language language = readLanguage(engine().prefs());
+  fillText(TextKakunin.get(), language, table->TextKakunin_Jp, table->TextKakunin_En);
+  fillText(TextTitle.get(), language, table->TextTitle_Jp, table->TextTitle_En);
+  fillText(TextTitleSab.get(), language, table->TextTitleSab_Jp, table->TextTitleSab_En);
+  // The Japanese title needs its own size bounds; English keeps whatever is set.
+  if (language != Language::Japanese) return;
+  if (TextTitle) TextTitle->bestFitMaxSize = kTitleMaxSizeJp;
+  if (TextTitleSab) TextTitleSab->bestFitMaxSize = kSubtitleMaxSizeJp;
+}
+
+void OpeningController::selectHyouji() {
+  const game::Language_Data* table = textTable(Language_Data);
+  if (!table) return;
+  const Language language = readLanguage(engine().prefs());
+  fillText(Text_HowToDai.get(), language, table->TextHowToDai_Jp, table->TextHowToDai_En);
+  const std::array<const std::string*, 3> jp = {&table->TextHowTo1_Jp, &table->TextHowTo2_Jp, &table->TextHowTo3_Jp};
+  const std::array<const std::string*, 3> en = {&table->TextHowTo1_En, &table->TextHowTo2_En, &table->TextHowTo3_En};
+  const std::array<const engine::PictureRef*, 3> pictures = {&setsu1, &setsu2, &setsu3};
+  if (page >= 0 && page <= kLastPage) {
+    fillText(Text_HowTo.get(), language, *jp[page], *en[page]);
+    if (ImageSetsumei) ImageSetsumei->picture = *pictures[page];
+    if (ButtonL) ButtonL->setActive(page != 0);
+    if (ButtonR) ButtonR->setActive(page != kLastPage);
+  }
+  requestFlash(GradationControllerObj);
+}
+
+void OpeningController::turnSky() {
+  _rot += _anglePerFrame * engine().clock().deltaTime();
+  if (_rot >= 360.0f) _rot -= 360.0f;
+  const engine::MaterialRef& sky = scene().renderSettings().sky;
+  if (sky) sky->setFloat("_Rotation", _rot);
+}
+
+// States are taken in order within the frame, so a leg's set-up and its first
+// step share a frame; only the wrap from the last leg to the first waits.
+void OpeningController::sweepCamera() {
+  if (!cameraObj) return;
+  for (int state = 0; state < kSweepStates; ++state) {
+    if (anime != state) continue;
+    const int leg = state / 2;
+    if (state % 2 == 0) {
+      setUpLeg(leg);
+      anime = state + 1;
+    } else if (moveLeg(leg)) {
+      anime = (state + 1) % kSweepStates;
+      timer = 0.0f;
+      requestFlash(GradationControllerObj);
+    }
+  }
+}
+
+void OpeningController::setUpLeg(int leg) {
+  const SweepLeg& l = kLegs[leg];
+  setWorldPose(*cameraObj, l.start, engine::rotationFromEuler(engine::Vec3(0.0f, l.turnY, 0.0f)));
+}
+
+// True once the camera stands on the leg's end.
+bool OpeningController::moveLeg(int leg) {
+  const SweepLeg& l = kLegs[leg];
+  timer += engine().clock().deltaTime();
+  rate = engine::clamp01(timer / moveTime);
+  const engine::Vec3 position = l.start + (l.end - l.start) * rate;
+  cameraObj->setWorldPosition(position);
+  return engine::sameVector(position, l.end);
+}
+
+void OpeningController::quitOnBackKey() {
+  engine::DeviceServices& device = engine().device();
+  if (device.platform() == engine::Platform::Android && device.backKeyPressed()) device.quit();
+}
+
+void OpeningController::describe(engine::ClassBuilder<OpeningController>& c) {
+  using O = OpeningController;
+  c.field("Panel_ReallyObj", &O::Panel_ReallyObj)
+      .field("TextKakunin", &O::TextKakunin)
+      .field("TextTitle", &O::TextTitle)
+      .field("TextTitleSab", &O::TextTitleSab)
+      .field("Button_ContinueObj", &O::Button_ContinueObj)
+      .field("Language_Data", &O::Language_Data)
+      .field("GradationControllerObj", &O::GradationControllerObj)
+      .field("Google_AdMobInterStitialObj", &O::Google_AdMobInterStitialObj)
+      .field("cameraObj", &O::cameraObj)
+      .field("Panel_Language", &O::Panel_Language)
+      .field("Text_Jp", &O::Text_Jp)
+      .field("Text_En", &O::Text_En)
+      .field("Panel_HowTo", &O::Panel_HowTo)
+      .field("ButtonL", &O::ButtonL)
+      .field("ButtonR", &O::ButtonR)
+      .field("Text_HowToDai", &O::Text_HowToDai)
+      .field("Text_HowTo", &O::Text_HowTo)
+      .field("ImageSetsumei", &O::ImageSetsumei)
+      .field("setsu1", &O::setsu1)
+      .field("setsu2", &O::setsu2)
+      .field("setsu3", &O::setsu3)
+      .method("OnClickButton_ToStart", &O::OnClickButton_ToStart)
+      .method("OnClickButton_No", &O::OnClickButton_No)
+      .method("OnClickButton_OkStart", &O::OnClickButton_OkStart)
+      .method("OnClickButton_Continue", &O::OnClickButton_Continue)
+      .method("OnClickButton_LanguageON", &O::OnClickButton_LanguageON)
+      .method("OnClickButton_LanguageOFF", &O::OnClickButton_LanguageOFF)
+      .method("OnClickButton_Japan", &O::OnClickButton_Japan)
+      .method("OnClickButton_English", &O::OnClickButton_English)
+      .method("OnClickButton_HowToON", &O::OnClickButton_HowToON)
+      .method("OnClickButton_HowToOFF", &O::OnClickButton_HowToOFF)
+      .method("OnClickButton_L", &O::OnClickButton_L)
+      .method("OnClickButton_R", &O::OnClickButton_R);
+}
+
+}  // namespace game
