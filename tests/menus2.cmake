@@ -14,7 +14,7 @@ endif()
 set(MENUS2_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/menus2)
 set(MENUS2_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus2)
 
-set(MENUS2_SCENARIOS hints answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing
+set(MENUS2_SCENARIOS hints enlarged_item answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing
   finale finale_language)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
