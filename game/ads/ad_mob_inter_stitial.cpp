@@ -12,8 +12,7 @@ namespace {
 
 using Self = engine::ComponentRef<AdMobInterStitial>;
 
-// The network may answer after the title scene is gone: every callback holds
-// the placement by a reference that reads empty then.
+// The ad's events may come after the title scene is gone, like its load.
 template <class F>
 auto onPlacement(Self self, F f) {
   return [self, f](auto&&...) {
@@ -23,9 +22,7 @@ auto onPlacement(Self self, F f) {
 
 }  // namespace
 
-AdMobInterStitial::~AdMobInterStitial() {
-  if (interstitialAd) interstitialAd->destroy();
-}
+AdMobInterStitial::~AdMobInterStitial() { ads::release(interstitialAd); }
 
 void AdMobInterStitial::start() {
   _adUnitId = gameSettings().interstitialUnitId;
@@ -34,24 +31,16 @@ void AdMobInterStitial::start() {
 }
 
 void AdMobInterStitial::LoadInterstitialAd() {
-  if (interstitialAd) {
-    interstitialAd->destroy();
-    interstitialAd.reset();
-  }
+  ads::release(interstitialAd);
   engine::AdRequest request;
   request.keywords.push_back(gameSettings().interstitialKeyword);
-  const Self self(this);
   engine().ads().loadInterstitial(
       _adUnitId, request,
-      [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
-        if (!ad || error) return;  // no message and no retry
-        AdMobInterStitial* placement = self.get();
-        if (!placement) {
-          ad->destroy();  // nobody is left to show it
-          return;
-        }
-        placement->take(std::move(ad));
-      });
+      ads::answerFor<engine::InterstitialAd>(
+          Self(this), [](AdMobInterStitial& placement, std::shared_ptr<engine::InterstitialAd> ad,
+                         const std::optional<engine::AdError>& error) {
+            if (ad && !error) placement.take(std::move(ad));  // on an error: no message, no retry
+          }));
 }
 
 void AdMobInterStitial::take(std::shared_ptr<engine::InterstitialAd> ad) {

@@ -18,9 +18,7 @@ using Self = engine::ComponentRef<AdMobReward>;
 
 }  // namespace
 
-AdMobReward::~AdMobReward() {
-  if (rewardedAd) rewardedAd->destroy();
-}
+AdMobReward::~AdMobReward() { ads::release(rewardedAd); }
 
 void AdMobReward::start() {
   _adUnitId = gameSettings().rewardedUnitId;
@@ -33,22 +31,14 @@ void AdMobReward::startLoading() {
 }
 
 void AdMobReward::LoadRewardedAd() {
-  if (rewardedAd) {
-    rewardedAd->destroy();
-    rewardedAd.reset();
-  }
+  ads::release(rewardedAd);
   engine().log().info(ads::kLoadingLine);
-  // The answer may come after the game scene is gone.
-  const Self self(this);
   engine().ads().loadRewarded(_adUnitId, engine::AdRequest{},
-                              [self](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
-                                AdMobReward* placement = self.get();
-                                if (placement) {
-                                  placement->received(std::move(ad), error);
-                                } else if (ad) {
-                                  ad->destroy();
-                                }
-                              });
+                              ads::answerFor<engine::RewardedAd>(
+                                  Self(this), [](AdMobReward& placement, std::shared_ptr<engine::RewardedAd> ad,
+                                                 const std::optional<engine::AdError>& error) {
+                                    placement.received(std::move(ad), error);
+                                  }));
 }
 
 void AdMobReward::received(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error) {
@@ -59,7 +49,7 @@ void AdMobReward::received(std::shared_ptr<engine::RewardedAd> ad, const std::op
   }
   engine().log().info(std::string(ads::kLoadedLine) + ad->responseDescription());
   // Two loads in flight both answer: the earlier video is released, not leaked.
-  if (rewardedAd) rewardedAd->destroy();
+  ads::release(rewardedAd);
   rewardedAd = std::move(ad);
 }
 
