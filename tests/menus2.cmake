@@ -15,7 +15,7 @@ set(MENUS2_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/menus2)
 set(MENUS2_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus2)
 
 set(MENUS2_SCENARIOS hints enlarged_item answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing
-  finale finale_language)
+  finale finale_language finale_replay)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})
