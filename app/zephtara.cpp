@@ -17,6 +17,7 @@
 #include "engine/desktop/scenario_player.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/scene/scene_library.h"
+#include "game/flow/game_settings.h"
 #include "game/game_components.h"
 
 namespace {
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   engine::registerEngineComponents();
   game::registerGameComponents();
   engine::desktop::registerDemoComponents();
+  for (const std::string& problem : game::loadGameSettings(fs::path(gameDataDir()) / "config" / "settings.yaml"))
+    std::fprintf(stderr, "zephtara: %s\n", problem.c_str());
   if (!options.script.empty()) return playScript(options);
 
   engine::desktop::DesktopGameSetup setup;

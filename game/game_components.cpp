@@ -6,6 +6,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
 #include "engine/scene/scene_library.h"
+#include "game/ads/ad_placements.h"
+#include "game/finale/finish_controller_x2.h"
 #include "game/flow/game_controller.h"
 #include "game/inventory/content_click_listener.h"
 #include "game/inventory/get_item_controller.h"
@@ -24,6 +26,7 @@
 #include "game/ui/language_controller.h"
 #include "game/ui/language_data.h"
 #include "game/ui/music_disc.h"
+#include "game/ui/next_hint_controller.h"
 #include "game/ui/opening_controller.h"
 #include "game/ui/screen_point_controller.h"
 #include "game/ui/settei_controller.h"
@@ -83,6 +86,9 @@ void registerGameComponents() {
   registerLockComponents(r);
   registerTileBoardComponents(r);
   registerPanelComponents(r);
+  ads::registerAdComponents(r);
+  r.add<NextHintController>("NextHintController");
+  r.add<FinishController_X2>("FinishController_X2");
   r.add<Language_Data>("Language_Data");
   r.add<OpeningController>("OpeningController");
   r.add<SetteiController>("SetteiController");
@@ -99,6 +105,8 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
   addTileBoardSceneRules(library);
+  ads::addAdSceneRules(library);
+  addFinaleSceneRules(library);
   library.addRule(checkHintTables);
 }
 
