@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
 #include "engine/scene/scene_library.h"
+#include "game/finale/set_piece_components.h"
 #include "game/flow/game_controller.h"
 #include "game/inventory/content_click_listener.h"
 #include "game/inventory/get_item_controller.h"
@@ -13,6 +14,7 @@
 #include "game/inventory/item_get.h"
 #include "game/inventory/item_id.h"
 #include "game/locks/lock_components.h"
+#include "game/navigation/ev_controller.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
@@ -28,12 +30,7 @@ namespace {
 // controller reads its room.
 constexpr int kCameraOrder = -100;
 
-// Found by its registered name, so this rule needs no elevator code.
-bool carriesElevator(const engine::Object& object) {
-  for (const auto& component : object.components())
-    if (component->classInfo().name == "EvController") return true;
-  return false;
-}
+bool carriesElevator(const engine::Object& object) { return object.getComponent<EvController>() != nullptr; }
 
 bool activeAtLoad(const engine::Object& object) {
   for (const engine::Object* o = &object; o; o = o->parent())
@@ -73,6 +70,7 @@ void registerGameComponents() {
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
+  registerSetPieceComponents(r);
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
