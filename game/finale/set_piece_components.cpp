@@ -17,16 +17,18 @@
 namespace game {
 
 namespace {
-// The correction rides after the camera's first per-frame step (the camera
-// runs first of all), so in the first frame the camera already stands on the
-// saved viewpoint and rides along from there like on any ride.
-constexpr int kAfterCameraOrder = 10;
+// The correction runs before the camera's per-frame step. In the first frame
+// the camera is still at rest then and takes the swapped viewpoint of the
+// ride, which its placement on the saved pose turns into a jump: the player
+// stands at the cabin's destination at once. After the camera's step the
+// camera would be placing itself, ignore the swap and stay at the other stop.
+constexpr int kBeforeCameraOrder = -200;
 }  // namespace
 
 void registerSetPieceComponents(engine::Registry& r) {
   r.add<EvController>("EvController");
   r.add<Kusari>("Kusari");
-  r.add<EvTrouble_Reset>("EvTrouble_Reset", kAfterCameraOrder);
+  r.add<EvTrouble_Reset>("EvTrouble_Reset", kBeforeCameraOrder);
   r.add<warp>("warp");
   r.add<warpEffect>("warpEffect");
   r.add<DirectionController>("DirectionController");

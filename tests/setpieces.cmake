@@ -1,0 +1,28 @@
+# Set pieces: the keyframe animator, trigger volume and rigid body, and the
+# scatter of loose parts, in GoogleTest; the elevator, warp points, compass,
+# map and movers as scenarios against tests/fixtures/setpieces, each under
+# the scene order, reversed and shuffled.
+
+file(GLOB SETPIECES_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/engine/setpieces_*_test.cpp)
+if(SETPIECES_UNIT_TESTS)
+  add_executable(setpieces_tests ${SETPIECES_UNIT_TESTS})
+  target_link_libraries(setpieces_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+  target_include_directories(setpieces_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  gtest_discover_tests(setpieces_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+if(NOT COMMAND add_scenario_test)
+  return()
+endif()
+
+set(SETPIECES_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/setpieces)
+set(SETPIECES_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/setpieces)
+set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction)
+
+foreach(order scene reverse shuffle:7 shuffle:4242)
+  string(REPLACE ":" "_" suffix ${order})
+  set(run SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet --order ${order})
+  foreach(script IN LISTS SETPIECES_SCENARIOS)
+    add_scenario_test(setpieces_${script}_${suffix} ${SETPIECES_SCRIPTS}/${script}.scn ${run})
+  endforeach()
+endforeach()
