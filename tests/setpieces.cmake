@@ -27,3 +27,20 @@ foreach(order scene reverse shuffle:7 shuffle:4242)
     add_scenario_test(setpieces_${script}_${suffix} ${SETPIECES_SCRIPTS}/${script}.scn ${run})
   endforeach()
 endforeach()
+
+# What the set pieces need of the scene data is checked at load, with file and line.
+set(SETPIECES_BAD_DATA
+  "map_pictures|BadSetPieces.yaml:14: Map: MapXs has 2 pictures but needs 3, one more than SystemNextRoomOKs"
+  "map_unlocking|BadSetPieces.yaml:14: Map: SystemNextRoomOKs entry 1 carries no System_Item_Open"
+  "map_markers|BadSetPieces.yaml:14: Map: RoomPostions has 1 markers for 2 rooms"
+  "warp_mechanism|BadSetPieces.yaml:23: Warp: SystemDone_Obj carries no System_Item_Open"
+  "mover_awaited|BadSetPieces.yaml:27: Mover: System_Item_OpenChecks entry 1 carries no System_Item_Open"
+  "correction_mechanism|BadSetPieces.yaml:29: Fix: targetSystemObj carries no System_Item_Open")
+foreach(entry IN LISTS SETPIECES_BAD_DATA)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} name)
+  math(EXPR start "${bar} + 1")
+  string(SUBSTRING "${entry}" ${start} -1 message)
+  add_scenario_test(setpieces_checked_${name} ${SETPIECES_SCRIPTS}/bad_scene_data.scn
+    SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet FAILS_WITH "${message}")
+endforeach()
