@@ -1,15 +1,13 @@
-# Set pieces: the keyframe animator, trigger volume and rigid body, and the
-# scatter of loose parts, in GoogleTest; the elevator, warp points, compass,
+# Set pieces: the keyframe animator, trigger volume and rigid body are engine
+# tests (tests/engine/setpieces_*_test.cpp, in engine_tests); the scatter of
+# loose parts is a GoogleTest here; the elevator, warp points, compass,
 # map and movers as scenarios against tests/fixtures/setpieces, each under
 # the scene order, reversed and shuffled.
 
-file(GLOB SETPIECES_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/engine/setpieces_*_test.cpp)
-if(SETPIECES_UNIT_TESTS)
-  add_executable(setpieces_tests ${SETPIECES_UNIT_TESTS})
-  target_link_libraries(setpieces_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
-  target_include_directories(setpieces_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-  gtest_discover_tests(setpieces_tests DISCOVERY_TIMEOUT 60)
-endif()
+add_executable(setpieces_tests ${CMAKE_CURRENT_LIST_DIR}/setpieces/scatter_test.cpp)
+target_link_libraries(setpieces_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+target_include_directories(setpieces_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+gtest_discover_tests(setpieces_tests DISCOVERY_TIMEOUT 60)
 
 if(NOT COMMAND add_scenario_test)
   return()
