@@ -1,10 +1,11 @@
 #pragma once
-// The boards of tiles on numbered cells that the line and rotation panels
-// share: every button carries the tiles of some cells one step around a cycle
-// of cells, presses settle for half a second, then the board checks whether
-// every tile stands on its own cell and tells its lock. A board variant adds
-// only its move table; its tiles glide to the positions the listed tiles
-// stood on at scene start.
+// The tile boards of the line, rotation and slide panels: tiles on numbered
+// cells gliding to the positions the listed tiles stood on at scene start,
+// the check that tells the lock whether every tile stands on its own cell,
+// and the solution laid out when the lock is first seen open. The line and
+// rotation boards also share their buttons here: each carries the tiles of
+// some cells one step round a cycle, and presses settle for half a second. A
+// board variant adds only its move table.
 
 #include <array>
 #include <functional>
