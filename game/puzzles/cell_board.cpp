@@ -151,7 +151,10 @@ void CellBoard::press(int button) {
   if (btnWait != board::kReady) return;
   if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
   const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
-  forEachTile([&move](BoardTile& tile) { tile.GoN = move.next(tile.N); });
+  forEachTile([&move](BoardTile& tile) {
+    const int next = move.next(tile.N);
+    if (next != tile.N) tile.GoN = next;  // the others keep their targets
+  });
   panel::playPress(MusicControllerObj);
   invoke("BtnAfter", board::kSettleSeconds);
   btnWait = board::kSettling;
