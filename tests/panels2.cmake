@@ -9,7 +9,7 @@ set(PANELS2_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/panels2)
 set(PANELS2_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/panels2)
 set(PANELS2_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
-set(PANELS2_SCENARIOS line rotation slide solution_shown)
+set(PANELS2_SCENARIOS line rotation slide solution_shown no_lock)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})

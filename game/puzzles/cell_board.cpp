@@ -68,6 +68,7 @@ void BoardTile::glide(const std::vector<engine::Vec3>& points, float speed) {
 // Any board
 
 void TileBoard::takeCellPositions() {
+  points.resize(static_cast<std::size_t>(cells_), engine::Vec3{0.0f});
   const std::size_t listed = std::min(tiles.size(), points.size());
   for (std::size_t k = 0; k < listed; ++k)
     if (tiles[k]) points[k] = tiles[k]->localPosition();
@@ -93,8 +94,8 @@ void TileBoard::checkTiles(const board::Report& report, std::size_t count, const
   const std::string field = tilesField;
   if (tiles.size() != count)
     report(object(), field + " lists " + std::to_string(tiles.size()) + " tiles for " +
-                         std::to_string(points.size()) + " cells, one tile per cell" +
-                         (count < points.size() ? " but the empty one" : ""));
+                         std::to_string(cells_) + " cells, one tile per cell" +
+                         (count < static_cast<std::size_t>(cells_) ? " but the empty one" : ""));
   std::vector<int> standing;
   std::vector<int> own;
   for (std::size_t k = 0; k < tiles.size(); ++k) {
@@ -110,10 +111,9 @@ void TileBoard::checkTiles(const board::Report& report, std::size_t count, const
     standing.push_back(tile->N);
     own.push_back(tile->Nv);
   }
-  const int cells = static_cast<int>(points.size());
-  const std::string range = " must name distinct cells of 0 to " + std::to_string(cells - 1);
-  if (!distinctCells(standing, cells)) report(object(), "the tiles' N values" + range);
-  if (!distinctCells(own, cells)) report(object(), "the tiles' Nv values" + range);
+  const std::string range = " must name distinct cells of 0 to " + std::to_string(cells_ - 1);
+  if (!distinctCells(standing, cells_)) report(object(), "the tiles' N values" + range);
+  if (!distinctCells(own, cells_)) report(object(), "the tiles' Nv values" + range);
 }
 
 // Line and rotation tiles
@@ -151,7 +151,10 @@ void CellBoard::press(int button) {
   if (btnWait != board::kReady) return;
   if (button < 0 || static_cast<std::size_t>(button) >= moves_.buttons.size()) return;
   const board::Cycle& move = moves_.buttons[static_cast<std::size_t>(button)];
-  forEachTile([&move](BoardTile& tile) { tile.GoN = move.next(tile.N); });
+  forEachTile([&move](BoardTile& tile) {
+    const int next = move.next(tile.N);
+    if (next != tile.N) tile.GoN = next;  // the others keep their targets
+  });
   panel::playPress(MusicControllerObj);
   invoke("BtnAfter", board::kSettleSeconds);
   btnWait = board::kSettling;
@@ -171,7 +174,7 @@ void CellBoard::BtnAfter() {
 }
 
 void CellBoard::checkSceneData(const board::Report& report) const {
-  checkTiles(report, points.size(), names_->tiles, names_->tileBoard);
+  checkTiles(report, static_cast<std::size_t>(cells()), names_->tiles, names_->tileBoard);
   board::requireColliders(report, object(), BtnRotes, "BtnRotes");
   for (std::size_t k = 0; k < tiles.size(); ++k)
     if (!tiles[k]) report(object(), std::string(names_->tiles) + " entry " + std::to_string(k) + " is not set");

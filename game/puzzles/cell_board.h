@@ -1,10 +1,11 @@
 #pragma once
-// The boards of tiles on numbered cells that the line and rotation panels
-// share: every button carries the tiles of some cells one step around a cycle
-// of cells, presses settle for half a second, then the board checks whether
-// every tile stands on its own cell and tells its lock. A board variant adds
-// only its move table; its tiles glide to the positions the listed tiles
-// stood on at scene start.
+// The tile boards of the line, rotation and slide panels: tiles on numbered
+// cells gliding to the positions the listed tiles stood on at scene start,
+// the check that tells the lock whether every tile stands on its own cell,
+// and the solution laid out when the lock is first seen open. The line and
+// rotation boards also share their buttons here: each carries the tiles of
+// some cells one step round a cycle, and presses settle for half a second. A
+// board variant adds only its move table.
 
 #include <array>
 #include <functional>
@@ -100,19 +101,24 @@ class TileBoard : public engine::Component {
   static void describeBoard(engine::ClassBuilder<D>& c, const char* tilesField);
 
  protected:
-  explicit TileBoard(int cells) : points(static_cast<std::size_t>(cells), engine::Vec3{0.0f}) {}
+  explicit TileBoard(int cells) : points(static_cast<std::size_t>(cells), engine::Vec3{0.0f}), cells_(cells) {}
+  int cells() const { return cells_; }
   // The tile component of the board's own kind on o, or null.
   virtual BoardTile* tileOf(const engine::Object& o) const = 0;
   virtual const std::string& tileClassName() const = 0;
 
   template <class F>
   void forEachTile(F&& visit) const;
+  // One position per cell, whatever the scene data set; listed tile k's for cell k.
   void takeCellPositions();
   // True once, on the first frame the lock is open: every tile heads for its own cell.
   bool sendTilesHomeOnOpen();
   // The list holds count tiles of the board's kind that name it back, on distinct cells.
   void checkTiles(const board::Report& report, std::size_t count, const char* tilesField,
                   const char* boardField) const;
+
+ private:
+  int cells_;
 };
 
 // A board whose tiles carry Tile.

@@ -95,7 +95,7 @@ void SlideBoard::checkSceneData(const board::Report& report) const {
   if (a < 1 || b < 1 || a * b != cells)
     report(object(), "a " + std::to_string(a) + " by b " + std::to_string(b) + " does not make the board's " +
                          std::to_string(cells) + " cells");
-  checkTiles(report, points.size() - 1, "slidePanels", "PassWslideObj");
+  checkTiles(report, static_cast<std::size_t>(cells - 1), "slidePanels", "PassWslideObj");
   if (!DammyPoint) report(object(), "DammyPoint is not set");
   board::requireColliders(report, object(), tiles, "slidePanels");
 }
