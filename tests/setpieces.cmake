@@ -15,7 +15,7 @@ endif()
 
 set(SETPIECES_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/setpieces)
 set(SETPIECES_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/setpieces)
-set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction warp warp_once warp_effect compass
+set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction elevator_distance warp warp_once warp_effect compass
   room_map movers awaiting_movers figures scatter)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
