@@ -80,12 +80,26 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// Scenes from another folder (a test fixture's), with its assets/ when it has them.
+std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const std::string& scenesDir,
+                         const std::string& dataDir) {
+  std::error_code ec;
+  const fs::path own = fs::path(scenesDir) / "assets";
+  const std::string assetsDir = fs::is_directory(own, ec) ? own.string() : dataDir + "/assets";
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, assetsDir});
+  game::addGameSceneRules(*library);
+  setup.scenes = std::move(library);
+  return assetsDir;
+}
+
 // A scenario in the window, on a store of its own: in memory unless --data-dir
 // names one, so that a script never touches the player's saved game.
 int playScript(const engine::desktop::DesktopOptions& options) {
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
   chooseScenes(setup, dataDir, options.demo);
+  const std::string assetsDir =
+      options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options.scenesDir, dataDir);
   engine::Log viewLog;
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
@@ -93,7 +107,7 @@ int playScript(const engine::desktop::DesktopOptions& options) {
   engine::desktop::ScenarioPlay play;
   play.files = {options.script};
   play.settings.ads = options.ads;
-  play.settings.assetsDir = dataDir + "/assets";
+  play.settings.assetsDir = assetsDir;
   if (!options.dataDir.empty()) {
     const std::string path = engine::preferencesPath(options.dataDir);
     play.openStore = [path](std::vector<std::string>& messages) -> std::unique_ptr<engine::PreferenceStore> {

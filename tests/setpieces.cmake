@@ -15,7 +15,7 @@ endif()
 
 set(SETPIECES_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/setpieces)
 set(SETPIECES_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/setpieces)
-set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction warp warp_once warp_effect compass
+set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction elevator_distance warp warp_once warp_effect compass
   room_map movers awaiting_movers figures scatter)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
@@ -42,3 +42,15 @@ foreach(entry IN LISTS SETPIECES_BAD_DATA)
   add_scenario_test(setpieces_checked_${name} ${SETPIECES_SCRIPTS}/bad_scene_data.scn
     SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet FAILS_WITH "${message}")
 endforeach()
+
+# The set pieces seen working in the window: a few scenarios played visibly.
+if(DESKTOP_PLAY)
+  foreach(script elevator_ride warp awaiting_movers scatter)
+    add_test(NAME setpieces_desktop_${script}
+      COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES})
+    set_tests_properties(setpieces_desktop_${script} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${script}.scn: passed"
+      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
+      TIMEOUT 300)
+  endforeach()
+endif()

@@ -26,17 +26,19 @@ bool TriggerVolume::contains(const BoxCollider& collider) const {
                   collider.size);
 }
 
+// The lists are kept between frames so that a volume at rest does not allocate.
 void TriggerVolume::update() {
-  std::vector<ObjectRef> now;
-  std::vector<BoxCollider*> entering;
+  insideNow_.clear();
+  entering_.clear();
   scene().forEachObject([&](Object& o) {
     BoxCollider* collider = o.getComponent<BoxCollider>();
     if (!collider || !contains(*collider)) return;
-    now.emplace_back(&o);
-    if (std::find(inside_.begin(), inside_.end(), ObjectRef(&o)) == inside_.end()) entering.push_back(collider);
+    insideNow_.push_back(o.anchor());
+    if (std::find(inside_.begin(), inside_.end(), insideNow_.back()) == inside_.end()) entering_.emplace_back(collider);
   });
-  inside_ = std::move(now);
-  for (BoxCollider* collider : entering) notify(*collider);
+  inside_.swap(insideNow_);
+  for (const ComponentRef<BoxCollider>& collider : entering_)
+    if (collider) notify(*collider);
 }
 
 void TriggerVolume::notify(BoxCollider& entering) {

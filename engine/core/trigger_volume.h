@@ -4,6 +4,7 @@
 // the world axes, at their objects' world positions) and tells the listeners
 // on its own object about each collider that was outside the frame before.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -33,7 +34,10 @@ class TriggerVolume : public Component {
 
  private:
   void notify(BoxCollider& entering);
-  std::vector<ObjectRef> inside_;  // the objects whose colliders were inside last frame
+  // The objects whose colliders were inside last frame, by their anchors.
+  std::vector<std::shared_ptr<ObjectAnchor>> inside_;
+  std::vector<std::shared_ptr<ObjectAnchor>> insideNow_;
+  std::vector<ComponentRef<BoxCollider>> entering_;
 };
 
 

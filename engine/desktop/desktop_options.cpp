@@ -38,6 +38,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
          return n.has_value();
        }},
       {"--script", [](DesktopOptions& o, const std::string& v) { o.script = v; return !v.empty(); }},
+      {"--scenes", [](DesktopOptions& o, const std::string& v) { o.scenesDir = v; return !v.empty(); }},
       {"--frame-stats", [](DesktopOptions& o, const std::string& v) {
          const auto n = parseInt(v, 1, 1000000);
          if (n) o.frameStats = *n;
@@ -100,7 +101,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE] [--frame-stats N]";
+         " [--script FILE [--scenes DIR]] [--frame-stats N]";
 }
 
 }  // namespace engine::desktop

@@ -24,6 +24,7 @@ struct DesktopOptions {
   std::string screenshot;               // write this PNG after `frames` frames, then exit
   int frames = 1;
   std::string script;                   // a scenario to play visibly
+  std::string scenesDir;                // the script's scenes (and their assets/) instead of the game's
   int frameStats = 0;                   // frames to measure, then print figures and exit
 };
 

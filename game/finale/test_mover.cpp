@@ -8,7 +8,8 @@ namespace game {
 
 namespace {
 // Picked by a uniform integer from 0 to 3, in this order.
-constexpr engine::Vec3 kDirections[] = {{0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {-1.0f, 0.0f, 0.0f}};
+constexpr engine::Vec3 kDirections[] = {
+    {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {-1.0f, 0.0f, 0.0f}};
 
 engine::RigidBody* bodyOf(const engine::ObjectRef& part) {
   return part ? part->getComponent<engine::RigidBody>() : nullptr;
