@@ -7,12 +7,12 @@
 #include "engine/ui/image.h"
 #include "game/flow/game_controller.h"
 #include "game/locks/awaited_mechanism.h"
+#include "game/ui/gradation_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kFlashField = "GradationOnOff";
 constexpr std::string_view kFlashOn = "On";
 
 const GameController* gameOf(const engine::ObjectRef& object) {
@@ -64,15 +64,10 @@ void MapRoomController::placePointer() const {
   if (marker) ImageMapPointerObj->setLocalPosition(marker->localPosition());
 }
 
-// The flash component is found by its field, so the map does not depend on its class.
 void MapRoomController::flash() const {
   if (!GradationControllerObj) return;
-  for (const auto& component : GradationControllerObj->components()) {
-    const engine::FieldInfo* field = component->classInfo().field(kFlashField);
-    if (!field || field->type != engine::FieldType::String) continue;
-    field->of<std::string>(*component) = kFlashOn;
-    return;
-  }
+  if (auto* gradation = GradationControllerObj->getComponent<GradationController>())
+    gradation->GradationOnOff = kFlashOn;
 }
 
 void MapRoomController::checkSceneData(std::vector<std::string>& problems) const {
