@@ -17,6 +17,7 @@
 #include "engine/desktop/scenario_player.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/scene/scene_library.h"
+#include "game/flow/game_settings.h"
 #include "game/game_components.h"
 
 namespace {
@@ -55,11 +56,11 @@ std::string demoScenesDir(const std::string& dataDir) {
   return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
 }
 
-// The game's own scenes once they exist; the demo room until then.
-void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
+// The game's own scenes once they exist (unless the demo room is asked for); the demo room until then.
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo) {
   const fs::path scenes = fs::path(dataDir) / "scenes";
   std::error_code ec;
-  const bool gameScenes = fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
+  const bool gameScenes = !demo && fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
   const std::string scenesDir = gameScenes ? scenes.string() : demoScenesDir(dataDir);
   auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
   game::addGameSceneRules(*library);
@@ -84,7 +85,7 @@ int fail(const std::string& message, int status) {
 int playScript(const engine::desktop::DesktopOptions& options) {
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
-  chooseScenes(setup, dataDir);
+  chooseScenes(setup, dataDir, options.demo);
   engine::Log viewLog;
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   engine::registerEngineComponents();
   game::registerGameComponents();
   engine::desktop::registerDemoComponents();
+  for (const std::string& problem : game::loadGameSettings(fs::path(gameDataDir()) / "config" / "settings.yaml"))
+    std::fprintf(stderr, "zephtara: %s\n", problem.c_str());
   if (!options.script.empty()) return playScript(options);
 
   engine::desktop::DesktopGameSetup setup;
@@ -134,7 +137,7 @@ int main(int argc, char** argv) {
   if (!store) return fail("cannot open the saved data", 1);
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
-  chooseScenes(setup, gameDataDir());
+  chooseScenes(setup, gameDataDir(), options.demo);
   setup.shortcuts = navigationKeys();
 
   std::string error;

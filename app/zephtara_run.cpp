@@ -15,6 +15,7 @@
 #include "engine/headless/scenario_values.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/scene/scene_library.h"
+#include "game/flow/game_settings.h"
 #include "game/game_components.h"
 
 namespace {
@@ -178,6 +179,8 @@ int run(int argc, char** argv) {
   options.settings.assetsDir = options.assetsDir;
   engine::registerEngineComponents();
   game::registerGameComponents();
+  for (const std::string& problem : game::loadGameSettings(ZEPH_DEFAULT_SETTINGS_FILE))
+    std::cerr << "zephtara-run: " << problem << "\n";
   return options.check ? checkScenes(options) : runScripts(options);
 }
 

@@ -1,0 +1,198 @@
+#include "game/ui/next_hint_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "game/ads/ad_mob_reward.h"
+#include "game/inventory/get_item_controller.h"
+#include "game/locks/boxes.h"
+#include "game/locks/item_mechanisms.h"
+#include "game/locks/other_mechanisms.h"
+#include "game/navigation/t_door.h"
+#include "game/ui/gradation_controller.h"
+#include "game/ui/language_data.h"
+
+namespace game {
+
+namespace {
+
+void setActive(const engine::ObjectRef& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+bool shown(const engine::ObjectRef& object) { return object && object->activeSelf(); }
+
+bool contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A step is pending while one of its lock components is not yet open. Locks
+// opened by a plain tap or by placing items in order have no hint of their own.
+template <class... Locks>
+bool anyNotOpen(const engine::Object& object) {
+  return ((object.getComponent<Locks>() && !object.getComponent<Locks>()->opened()) || ...);
+}
+
+bool pending(const engine::Object& object) {
+  return anyNotOpen<tDoor_Pass_Open, tDoor_Key_Open, tBox_Pass_Open, tBox_Key_Open, System_Pass_Open,
+                    System_Item_Open, System_Others_Open>(object);
+}
+
+// The puzzle panel of the lock counts as solved; the lock opens by its own rules.
+template <class... Panels>
+void markSolved(const engine::Object& object) {
+  ((object.getComponent<Panels>() ? void(object.getComponent<Panels>()->seikaiZumi = 1) : void()), ...);
+}
+
+void fill(engine::TextLabel* label, Language language, std::string_view jp, std::string_view en) {
+  fillText(label, language, std::string(jp), std::string(en));
+}
+
+}  // namespace
+
+void NextHintController::start() {
+  setActive(PanelSetteiObj, false);
+  GetItemControllerObj = scene().findWithTag("GetItemController");
+}
+
+void NextHintController::update() {
+  const GetItemController* inventory = inventoryOf(GetItemControllerObj);
+  if (!inventory) return;
+  const std::string& sel = inventory->IconSelect2_OnOff;
+  if (sel == inventory::kViewOpen) {
+    setActive(PanelSetteiObj, false);
+    setActive(Button_SetteiObj, false);
+  } else if (sel == inventory::kViewClosing && !shown(Button_SetteiObj)) {
+    setActive(Button_SetteiObj, true);
+  }
+}
+
+int NextHintController::firstPendingStep() const {
+  for (std::size_t i = 0; i < All_GimmickH.size(); ++i)
+    if (All_GimmickH[i] && pending(*All_GimmickH[i])) return static_cast<int>(i);
+  return hints::kNone;
+}
+
+void NextHintController::OnClickButton_NextHint() {
+  if (const int step = firstPendingStep(); step != hints::kNone) nextHintMin = step;
+  if (nextHintMin != hints::kNone) {
+    setActive(PanelHintObj, true);
+    fillTexts();
+    showPicture();
+    showAnswerButton();
+  }
+  // A hint unlocked before shows at once.
+  setActive(Panel_ReallyObj, ZenOpen_HintNum != nextHintMin);
+  startFlash();
+}
+
+void NextHintController::fillTexts() {
+  const game::Language_Data* texts = Language_Data ? Language_Data->getComponent<game::Language_Data>() : nullptr;
+  const Language language = readLanguage(engine().prefs());
+  if (texts) {
+    fillText(TextKakunin.get(), language, texts->TextKakunin2_Jp, texts->TextKakunin2_En);
+    const auto step = static_cast<std::size_t>(nextHintMin);
+    if (step < texts->NextHints_Jp.size() && step < texts->NextHints_En.size())
+      fillText(TextHint.get(), language, texts->NextHints_Jp[step], texts->NextHints_En[step]);
+  }
+  fill(ButtonPuzzle_Ansew_Text1.get(), language, hints::kAnswerUpperJp, hints::kAnswerUpperEn);
+  fill(ButtonPuzzle_Ansew_Text2.get(), language, hints::kAnswerLowerJp, hints::kAnswerLowerEn);
+}
+
+// The last listing of the step wins.
+void NextHintController::showPicture() {
+  const auto listed = std::find(ImageHint_Bangous.rbegin(), ImageHint_Bangous.rend(), nextHintMin);
+  const auto position = static_cast<std::size_t>(ImageHint_Bangous.rend() - listed) - 1;
+  if (listed == ImageHint_Bangous.rend() || position >= ImageHints.size()) {
+    setActive(ImageHint_Obj, false);
+    return;
+  }
+  setActive(ImageHint_Obj, true);
+  if (auto* image = ImageHint_Obj->getComponent<engine::Image>()) image->picture = ImageHints[position];
+}
+
+void NextHintController::showAnswerButton() {
+  const bool offered = contains(puzzleGimmick_Num, nextHintMin);
+  if (offered != shown(ButtonPuzzle_AnsewObj)) setActive(ButtonPuzzle_AnsewObj, offered);
+}
+
+// Each button says what its video pays for: a hint bought after an answer
+// that earned nothing is still paid as a hint.
+void NextHintController::OnClickButton_KakuninOK() { requestVideo(hints::kPaysHint); }
+
+void NextHintController::OnClick_ButtonPuzzle_Ansew() { requestVideo(hints::kPaysAnswer); }
+
+void NextHintController::requestVideo(int pays) {
+  AdMobReward_Type = pays;
+  if (!Google_AdMobRewardObj) return;
+  if (AdMobReward* video = Google_AdMobRewardObj->getComponent<AdMobReward>()) video->ShowRewardedAd1();
+}
+
+void NextHintController::AdMobReward_Get() {
+  if (AdMobReward_Type == hints::kPaysAnswer) {
+    payAnswer();
+    return;
+  }
+  payHint();
+}
+
+void NextHintController::payAnswer() {
+  const auto step = static_cast<std::size_t>(nextHintMin);
+  if (step < All_GimmickH.size() && All_GimmickH[step])
+    markSolved<tBox_Pass_Open, System_Pass_Open, tDoor_Pass_Open>(*All_GimmickH[step]);
+  fill(TextHint.get(), readLanguage(engine().prefs()), hints::kSolvedJp, hints::kSolvedEn);
+  setActive(ButtonPuzzle_AnsewObj, false);
+  AdMobReward_Type = hints::kPaysHint;
+}
+
+void NextHintController::payHint() {
+  setActive(Panel_ReallyObj, false);
+  startFlash();
+  ZenOpen_HintNum = nextHintMin;
+}
+
+void NextHintController::OnClickButton_KakuninNO() { OnClickButton_HintPanelOff(); }
+
+void NextHintController::OnClickButton_HintPanelOff() {
+  setActive(PanelHintObj, false);
+  setActive(Panel_ReallyObj, true);
+  startFlash();
+}
+
+void NextHintController::startFlash() const { requestFlash(GradationControllerObj); }
+
+void NextHintController::describe(engine::ClassBuilder<NextHintController>& c) {
+  using N = NextHintController;
+  c.field("All_GimmickH", &N::All_GimmickH)
+      .field("Button_SetteiObj", &N::Button_SetteiObj)
+      .field("PanelHintObj", &N::PanelHintObj)
+      .field("PanelSetteiObj", &N::PanelSetteiObj)
+      .field("TextHint", &N::TextHint)
+      .field("Panel_ReallyObj", &N::Panel_ReallyObj)
+      .field("TextKakunin", &N::TextKakunin)
+      .field("ImageHint_Obj", &N::ImageHint_Obj)
+      .field("ImageHint_Bangous", &N::ImageHint_Bangous)
+      .field("ImageHints", &N::ImageHints)
+      .field("puzzleGimmick_Num", &N::puzzleGimmick_Num)
+      .field("ButtonPuzzle_AnsewObj", &N::ButtonPuzzle_AnsewObj)
+      .field("Language_Data", &N::Language_Data)
+      .field("GradationControllerObj", &N::GradationControllerObj)
+      .field("ButtonPuzzle_Ansew_Text1", &N::ButtonPuzzle_Ansew_Text1)
+      .field("ButtonPuzzle_Ansew_Text2", &N::ButtonPuzzle_Ansew_Text2)
+      .field("Google_AdMobRewardObj", &N::Google_AdMobRewardObj)
+      .field("AdMobReward_Type", &N::AdMobReward_Type)
+      .field("ZenOpen_HintNum", &N::ZenOpen_HintNum)
+      .field("nextHintMin", &N::nextHintMin)
+      .method("OnClickButton_NextHint", &N::OnClickButton_NextHint)
+      .method("OnClickButton_KakuninOK", &N::OnClickButton_KakuninOK)
+      .method("OnClickButton_KakuninNO", &N::OnClickButton_KakuninNO)
+      .method("OnClick_ButtonPuzzle_Ansew", &N::OnClick_ButtonPuzzle_Ansew)
+      .method("OnClickButton_HintPanelOff", &N::OnClickButton_HintPanelOff)
+      .method("AdMobReward_Get", &N::AdMobReward_Get);
+}
+
+}  // namespace game
