@@ -1,6 +1,6 @@
 # Menus: the text table, the language rule and the touch ring in GoogleTest;
 # the title screen, the settings and language panels and the white flash as
-# scenarios against tests/fixtures/menus, each under the scene order,
+# scenarios against tests/fixtures/menus and the real title scene, each under the scene order,
 # reversed and shuffled.
 
 add_executable(menus_tests ${CMAKE_CURRENT_LIST_DIR}/menus/texts_and_ring_test.cpp)
@@ -25,6 +25,8 @@ foreach(order scene reverse shuffle:7 shuffle:4242)
   endforeach()
   # A step of 1/64 second sums exactly, so every leg ends on a known frame.
   add_scenario_test(menus_title_sweep_${suffix} ${MENUS_SCRIPTS}/title_sweep.scn ${run} --step 0.015625)
+  # The real title scene from the source tree, tapped through picking.
+  add_scenario_test(menus_opening_scene_${suffix} ${MENUS_SCRIPTS}/opening_scene.scn --quiet --order ${order})
 endforeach()
 
 # A text table with a hint missing is a scene error with file and line.
