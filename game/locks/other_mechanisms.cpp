@@ -1,5 +1,7 @@
 #include "game/locks/other_mechanisms.h"
 
+#include "game/locks/awaited_mechanism.h"
+
 #include "engine/core/object.h"
 #include "game/locks/item_mechanisms.h"
 
@@ -55,26 +57,14 @@ void SelfOpeningMechanism::unlock() {
 // Counted wherever the camera is; an empty list opens at once.
 void System_Others_Open::update() {
   commonFrame();
-  if (opened() || gimmick != lock::kClosed || itemGetZumi != 0 || !allAwaitedFinished()) return;
+  if (opened() || gimmick != lock::kClosed || itemGetZumi != 0 || !allFinished(System_Item_OpenChecks)) return;
   unlock();
   Hozon_Open_box();
   cue(lock::Cue::Stage);
 }
 
-bool System_Others_Open::allAwaitedFinished() const {
-  for (const engine::ObjectRef& awaited : System_Item_OpenChecks) {
-    const System_Item_Open* mechanism = awaited ? awaited->getComponent<System_Item_Open>() : nullptr;
-    if (!mechanism || !mechanism->finished()) return false;
-  }
-  return true;
-}
-
 void System_Others_Open::checkSceneData(std::vector<std::string>& problems) const {
-  for (std::size_t i = 0; i < System_Item_OpenChecks.size(); ++i) {
-    const engine::ObjectRef& awaited = System_Item_OpenChecks[i];
-    if (!awaited || !awaited->getComponent<System_Item_Open>())
-      problems.push_back("System_Item_OpenChecks entry " + std::to_string(i) + " carries no System_Item_Open");
-  }
+  checkItemMechanisms(System_Item_OpenChecks, "System_Item_OpenChecks", problems);
 }
 
 void System_Others_Open::describe(engine::ClassBuilder<System_Others_Open>& c) {

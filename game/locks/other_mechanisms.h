@@ -40,7 +40,6 @@ class System_Others_Open : public SelfOpeningMechanism, public SceneDataChecked 
   static void describe(engine::ClassBuilder<System_Others_Open>& c);
 
  private:
-  bool allAwaitedFinished() const;
 };
 
 class System_Pass_Open : public SelfOpeningMechanism {
