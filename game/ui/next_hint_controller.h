@@ -71,6 +71,7 @@ class NextHintController : public engine::Component {
   // The first step whose lock is not yet open, or kNone.
   int firstPendingStep() const;
   void fillTexts();
+  const engine::PictureRef* pictureOf(int step) const;
   void showPicture();
   void showAnswerButton();
   void requestVideo(int pays);
