@@ -115,7 +115,7 @@ const engine::PictureRef* NextHintController::pictureOf(int step) const {
 void NextHintController::showPicture() {
   const engine::PictureRef* picture = pictureOf(nextHintMin);
   setActive(ImageHint_Obj, picture != nullptr);
-  if (!picture) return;
+  if (!picture || !ImageHint_Obj) return;
   if (auto* image = ImageHint_Obj->getComponent<engine::Image>()) image->picture = *picture;
 }
 
