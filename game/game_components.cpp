@@ -8,6 +8,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/ads/ad_placements.h"
 #include "game/finale/finish_controller_x2.h"
+#include "game/finale/set_piece_components.h"
 #include "game/flow/game_controller.h"
 #include "game/inventory/content_click_listener.h"
 #include "game/inventory/get_item_controller.h"
@@ -15,11 +16,14 @@
 #include "game/inventory/item_get.h"
 #include "game/inventory/item_id.h"
 #include "game/locks/lock_components.h"
+#include "game/navigation/ev_controller.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
 #include "game/navigation/room_id.h"
 #include "game/navigation/zoom_telescope.h"
 #include "game/navigation/zoom_zone.h"
+#include "game/puzzles/cell_board.h"
+#include "game/puzzles/panel_components.h"
 #include "game/ui/gradation_controller.h"
 #include "game/ui/language_controller.h"
 #include "game/ui/language_data.h"
@@ -37,12 +41,7 @@ namespace {
 // controller reads its room.
 constexpr int kCameraOrder = -100;
 
-// Found by its registered name, so this rule needs no elevator code.
-bool carriesElevator(const engine::Object& object) {
-  for (const auto& component : object.components())
-    if (component->classInfo().name == "EvController") return true;
-  return false;
-}
+bool carriesElevator(const engine::Object& object) { return object.getComponent<EvController>() != nullptr; }
 
 bool activeAtLoad(const engine::Object& object) {
   for (const engine::Object* o = &object; o; o = o->parent())
@@ -82,6 +81,8 @@ void registerGameComponents() {
   r.add<Item_ID>("Item_ID");
   r.add<ContentClickListener>("ContentClickListener");
   registerLockComponents(r);
+  registerTileBoardComponents(r);
+  registerPanelComponents(r);
   ads::registerAdComponents(r);
   r.add<NextHintController>("NextHintController");
   r.add<FinishController_X2>("FinishController_X2");
@@ -92,6 +93,7 @@ void registerGameComponents() {
   r.add<GradationController>("GradationController");
   r.add<ScreenPointController>("ScreenPointController");
   r.add<ScreenPointController2>("ScreenPointController2");
+  registerSetPieceComponents(r);
 }
 
 void addGameSceneRules(engine::SceneLibrary& library) {
@@ -100,6 +102,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
+  addTileBoardSceneRules(library);
   ads::addAdSceneRules(library);
   addFinaleSceneRules(library);
   library.addRule(checkHintTables);

@@ -15,7 +15,7 @@ set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
 set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
 set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
-  doors plain_door)
+  doors plain_door reused_key)
 
 foreach(order scene reverse shuffle:7 shuffle:4242)
   string(REPLACE ":" "_" suffix ${order})

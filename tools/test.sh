@@ -20,4 +20,4 @@ run_suite "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The second build uses clang, so that both compilers see every warning.
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZEPH_SANITIZE=ON -DZEPH_BENCH=OFF
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZEPH_SANITIZE=ON -DZEPH_FUZZ=ON -DZEPH_BENCH=OFF

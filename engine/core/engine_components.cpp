@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_components.h"
 #include "engine/core/box_collider.h"
+#include "engine/core/motion_components.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/ui/ui_components.h"
 
@@ -13,6 +14,7 @@ void registerEngineComponents() {
   registerGraphicsComponents(r);
   registerUiComponents(r);
   registerAudioComponents(r);
+  registerMotionComponents(r);
 }
 
 }  // namespace engine

@@ -122,6 +122,9 @@ std::string fieldText(const Component& c, const FieldInfo& f) {
   return text(f.of<V>(c), c);
 }
 
+// As it is, unless a leading quote would make it read as a quoted string.
+std::string stringFieldText(const std::string& s) { return startsWithQuote(s) ? yamlText(s) : s; }
+
 std::string enumText(const Component& c, const FieldInfo& f) {
   const int value = f.getEnum ? f.getEnum(c) : 0;
   const bool named = value >= 0 && static_cast<std::size_t>(value) < f.enumNames.size();
@@ -164,7 +167,7 @@ std::string fieldToText(const Component& c, const FieldInfo& f) {
     case FieldType::Bool: return fieldText<bool>(c, f);
     case FieldType::Int: return fieldText<int>(c, f);
     case FieldType::Float: return fieldText<float>(c, f);
-    case FieldType::String: return f.of<std::string>(c);
+    case FieldType::String: return stringFieldText(f.of<std::string>(c));
     case FieldType::Vec2: return fieldText<Vec2>(c, f);
     case FieldType::Vec3: return fieldText<Vec3>(c, f);
     case FieldType::Color: return fieldText<Color>(c, f);

@@ -19,7 +19,8 @@ class Scene;
 bool setFieldFromText(Scene& scene, Component& component, const FieldInfo& field, std::string_view text,
                       std::string& error, std::string_view assetsDir = {});
 
-// The field's value in the same notation (objects by path, "null" when empty).
+// The field's value in the same notation (objects by path, "null" when empty;
+// a string as it is, quoted only when it begins with a quote itself).
 std::string fieldToText(const Component& component, const FieldInfo& field);
 
 }  // namespace engine

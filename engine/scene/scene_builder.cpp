@@ -68,19 +68,37 @@ PictureRef SceneBuilder::Names::picture(std::string_view name, std::string& why)
 
 SoundRef SceneBuilder::Names::sound(std::string_view name, std::string& why) { return assets_.sound(name, why); }
 
-SceneBuilder::SceneBuilder(Scene& scene, AssetFolder& assets, std::vector<SceneProblem>& problems)
-    : scene_(scene), problems_(problems), names_(scene, assets), global_(&newScope(nullptr)) {}
+SceneBuilder::SceneBuilder(Scene& scene, AssetFolder& assets, ProblemList& problems, long sizeLimit)
+    : scene_(scene), problems_(problems), names_(scene, assets), global_(&newScope(nullptr)), sizeLimit_(sizeLimit) {}
 
 SceneBuilder::Scope& SceneBuilder::newScope(const Scope* parent) {
   scopes_.push_back(Scope{parent, {}});
   return scopes_.back();
 }
 
-bool SceneBuilder::spend(const FileReport& report, const YAML::Node& at) {
-  if (++work_ <= kMaxWork) return true;
-  if (work_ == kMaxWork + 1)
-    report.at(
-        at, "the scene is too large: more than " + std::to_string(kMaxWork) + " objects, components and field values");
+long SceneBuilder::costOf(const YAML::Node& node, int levels, long limit) {
+  constexpr long kBytesPerUnit = 16;
+  long cost = 1;
+  if (node.IsScalar()) return cost + static_cast<long>(node.Scalar().size()) / kBytesPerUnit;
+  if (levels == 0 || !(node.IsMap() || node.IsSequence())) return cost;
+  // Aliases may make a small file name the same node many times: stop counting at the limit.
+  for (auto it = node.begin(); it != node.end() && cost <= limit; ++it) {
+    if (node.IsMap()) {
+      cost += costOf(it->first, levels - 1, limit - cost);
+      cost += costOf(it->second, levels - 1, limit - cost);
+    } else {
+      cost += costOf(*it, levels - 1, limit - cost);
+    }
+  }
+  return cost;
+}
+
+bool SceneBuilder::spend(const FileReport& report, const YAML::Node& node, int levels) {
+  if (work_ > sizeLimit_) return false;
+  work_ += costOf(node, levels, sizeLimit_ - work_);
+  if (work_ <= sizeLimit_) return true;
+  report.at(node, "the scene is too large: more than " + std::to_string(sizeLimit_) +
+                      " units of objects, components and field values");
   return false;
 }
 
@@ -207,7 +225,7 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const 
     r.at(node, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
     return nullptr;
   }
-  if (!spend(r, node)) return nullptr;
+  if (!spend(r, node, 1)) return nullptr;
 
   MapReader map(node, r.sink());
   const YAML::Node* templateName = map.take("template");
@@ -282,7 +300,8 @@ void SceneBuilder::registerId(const YAML::Node& node, Object& object, const Cont
     r.at(node, "id " + inQuotes(id) + " is already used at " + where(other.file, other.line));
     return;
   }
-  object.setId(id);
+  // Ids inside templates are for the loader only; the scene keeps its own.
+  if (ctx.scope == global_) object.setId(id);
 }
 
 void SceneBuilder::addComponents(const YAML::Node& list, Object& object, const Context& ctx) {
@@ -305,7 +324,7 @@ void SceneBuilder::addComponents(const YAML::Node& list, Object& object, const C
       r.at(*type, "unknown component class " + inQuotes(type->Scalar()));
       continue;
     }
-    if (!spend(r, entry)) return;
+    if (!spend(r, entry, 0)) return;
     recordFields(map, object.addComponent(*info), ctx);
   }
 }
@@ -369,7 +388,7 @@ void SceneBuilder::recordFields(MapReader& map, Component& component, const Cont
       r.at(entry->keyLine, "unknown field " + inQuotes(entry->key) + " on " + info.name);
       continue;
     }
-    if (!spend(r, entry->value)) return;
+    if (!spend(r, entry->value, kValueLevels)) return;
     assignments_.push_back(Assignment{&component, field, entry->value, ctx.file, ctx.scope});
   }
 }

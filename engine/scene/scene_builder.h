@@ -21,14 +21,14 @@ namespace engine::scenefile {
 
 class SceneBuilder {
  public:
-  SceneBuilder(Scene& scene, AssetFolder& assets, std::vector<SceneProblem>& problems);
+  SceneBuilder(Scene& scene, AssetFolder& assets, ProblemList& problems, long sizeLimit);
 
   void build(const std::vector<SceneFilePart>& parts);
   // Hands the built roots to the scene, which activates them.
   void attach();
 
-  static constexpr int kMaxDepth = 256;     // nesting of objects and template copies
-  static constexpr long kMaxWork = 500000;  // objects, components and field values
+  static constexpr int kMaxDepth = 256;   // nesting of objects and template copies
+  static constexpr int kValueLevels = 4;  // the deepest value: bindings, a map inside a list
 
  private:
   struct Scope {
@@ -72,7 +72,10 @@ class SceneBuilder {
   FileReport report(const std::string& file) const { return FileReport(problems_, file); }
   ValueDecoder decoder(const FileReport& report) { return ValueDecoder(names_, report.sink()); }
   Scope& newScope(const Scope* parent);
-  bool spend(const FileReport& report, const YAML::Node& at);
+  // Work for a node: one unit per node and per 16 bytes of text, down to levels
+  // below it; false (reported once) when the scene would grow too large.
+  bool spend(const FileReport& report, const YAML::Node& node, int levels);
+  static long costOf(const YAML::Node& node, int levels, long limit);
 
   void addMaterials(const SceneFilePart& part);
   void readMaterial(const YAML::Node& node, Material& material, const FileReport& report);
@@ -93,7 +96,7 @@ class SceneBuilder {
   void applyAssignments();
 
   Scene& scene_;
-  std::vector<SceneProblem>& problems_;
+  ProblemList& problems_;
   Names names_;
   std::deque<Scope> scopes_;
   Scope* global_;
@@ -102,6 +105,7 @@ class SceneBuilder {
   std::string renderSource_;                                         // "file:line" of the render settings
   std::vector<std::string> expanding_;                               // templates being copied, outermost first
   std::vector<Assignment> assignments_;
+  long sizeLimit_;
   long work_ = 0;
 };
 

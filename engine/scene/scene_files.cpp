@@ -1,6 +1,7 @@
 #include "engine/scene/scene_files.h"
 
 #include <yaml-cpp/depthguard.h>
+#include <yaml-cpp/eventhandler.h>
 
 #include <algorithm>
 #include <fstream>
@@ -34,29 +35,52 @@ fs::path identity(const fs::path& path) {
   return ec ? path.lexically_normal() : out;
 }
 
+// Notes where documents begin and nothing else.
+class DocumentStarts : public YAML::EventHandler {
+ public:
+  std::vector<YAML::Mark> starts;
+  void OnDocumentStart(const YAML::Mark& mark) override { starts.push_back(mark); }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnMapEnd() override {}
+};
+
+int markLine(const YAML::Mark& mark) { return mark.is_null() ? 0 : mark.line + 1; }
+
+// Whether the text holds one document at most. Stops at the second: on some
+// stray text the parser keeps returning empty documents without end.
+bool oneDocument(const std::string& text, const FileReport& report) {
+  std::istringstream in(text);
+  YAML::Parser parser(in);
+  DocumentStarts documents;
+  while (documents.starts.size() < 2 && parser.HandleNextDocument(documents)) {
+  }
+  if (documents.starts.size() < 2) return true;
+  report.at(markLine(documents.starts[1]), "a scene file holds one YAML document; another begins here");
+  return false;
+}
+
 // The one document of a file; null for an empty file, nullopt after a problem.
 std::optional<YAML::Node> parseDocument(const std::string& text, const FileReport& report) {
-  std::vector<YAML::Node> documents;
   try {
-    documents = YAML::LoadAll(text);
+    if (!oneDocument(text, report)) return std::nullopt;
+    return YAML::Load(text);
   } catch (const YAML::DeepRecursion& e) {
-    report.at(e.mark.is_null() ? 0 : e.mark.line + 1, "YAML nests too deeply here");
-    return std::nullopt;
+    report.at(markLine(e.mark), "YAML nests too deeply here");
   } catch (const YAML::Exception& e) {
-    report.at(e.mark.is_null() ? 0 : e.mark.line + 1, "YAML syntax: " + e.msg);
-    return std::nullopt;
+    report.at(markLine(e.mark), "YAML syntax: " + e.msg);
   }
-  if (documents.empty()) return YAML::Node();
-  if (documents.size() > 1) {
-    report.at(documents[1], "a scene file holds one YAML document");
-    return std::nullopt;
-  }
-  return documents.front();
+  return std::nullopt;
 }
 
 class IncludeReader {
  public:
-  IncludeReader(fs::path tree, std::vector<SceneProblem>& problems) : tree_(std::move(tree)), problems_(problems) {}
+  IncludeReader(fs::path tree, ProblemList& problems) : tree_(std::move(tree)), problems_(problems) {}
 
   void read(const std::string& file, const fs::path& path, const std::string& text) {
     const FileReport report(problems_, file);
@@ -125,7 +149,7 @@ class IncludeReader {
   }
 
   fs::path tree_;
-  std::vector<SceneProblem>& problems_;
+  ProblemList& problems_;
   std::vector<fs::path> stack_;
   std::map<fs::path, std::string> included_;
   std::vector<SceneFilePart> parts_;
@@ -133,7 +157,7 @@ class IncludeReader {
 
 }  // namespace
 
-std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, std::vector<SceneProblem>& problems) {
+std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, ProblemList& problems) {
   IncludeReader reader(top.tree, problems);
   if (top.text) {
     reader.read(top.file, top.path, *top.text);
@@ -141,7 +165,7 @@ std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, std::vector<S
   }
   const std::optional<std::string> text = readWholeFile(top.path);
   if (!text) {
-    problems.push_back({top.file, 0, "cannot read the scene file"});
+    problems.add({top.file, 0, "cannot read the scene file"});
     return {};
   }
   reader.read(top.file, top.path, *text);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_source.h"
+#include "engine/scene/yaml_reading.h"
 
 namespace engine::scenefile {
 
@@ -30,6 +30,6 @@ struct TopSceneFile {
   std::filesystem::path tree;       // includes must stay inside this folder
 };
 
-std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, std::vector<SceneProblem>& problems);
+std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, ProblemList& problems);
 
 }  // namespace engine::scenefile

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
-#include <tuple>
 
 #include "engine/scene/asset_folder.h"
 #include "engine/scene/scene_builder.h"
@@ -25,27 +23,16 @@ namespace {
 
 fs::path folderOrHere(const std::string& dir) { return dir.empty() ? fs::path(".") : fs::path(dir); }
 
-// Problems in file order, each once.
-void tidy(std::vector<SceneProblem>& problems, std::size_t first) {
-  const auto begin = problems.begin() + static_cast<std::ptrdiff_t>(first);
-  std::vector<SceneProblem> fresh(std::make_move_iterator(begin), std::make_move_iterator(problems.end()));
-  problems.erase(begin, problems.end());
-  std::stable_sort(fresh.begin(), fresh.end(), [](const SceneProblem& a, const SceneProblem& b) {
-    return a.file != b.file ? a.file < b.file : a.line < b.line;
-  });
-  std::set<std::tuple<std::string, int, std::string>> seen;
-  for (SceneProblem& p : fresh)
-    if (seen.emplace(p.file, p.line, p.message).second) problems.push_back(std::move(p));
-}
-
 void runRules(const std::vector<SceneRule>& rules, const Scene& scene, const std::string& file,
-              std::vector<SceneProblem>& problems) {
+              scenefile::ProblemList& problems) {
   for (const SceneRule& rule : rules) {
+    std::vector<SceneProblem> found;
     try {
-      rule(scene, problems);
+      rule(scene, found);
     } catch (const std::exception& e) {
-      problems.push_back({file, 0, std::string("a scene rule failed: ") + e.what()});
+      found.push_back({file, 0, std::string("a scene rule failed: ") + e.what()});
     }
+    for (SceneProblem& p : found) problems.add(std::move(p));
   }
 }
 
@@ -89,22 +76,23 @@ bool SceneLibrary::checkFile(const std::string& path, Engine& engine, std::vecto
 
 std::unique_ptr<Scene> SceneLibrary::build(const TopFile& top, Engine& engine, std::vector<SceneProblem>& problems,
                                            bool attach) const {
-  const std::size_t first = problems.size();
+  scenefile::ProblemList found;
   try {
-    const std::vector<scenefile::SceneFilePart> parts = scenefile::readSceneFiles(top.file, problems);
+    const std::vector<scenefile::SceneFilePart> parts = scenefile::readSceneFiles(top.file, found);
     auto scene = std::make_unique<Scene>(engine, top.sceneName);
     scenefile::AssetFolder assets(options_.assetsDir);
-    scenefile::SceneBuilder builder(*scene, assets, problems);
+    scenefile::SceneBuilder builder(*scene, assets, found, options_.sizeLimit);
     builder.build(parts);
-    runRules(rules_, *scene, top.file.file, problems);
-    tidy(problems, first);
-    if (problems.size() > first) return nullptr;
-    if (attach) builder.attach();
-    return scene;
+    runRules(rules_, *scene, top.file.file, found);
+    if (found.empty()) {
+      if (attach) builder.attach();
+      return scene;
+    }
   } catch (const std::exception& e) {
-    problems.push_back({top.file.file, 0, std::string("the scene could not be read: ") + e.what()});
-    return nullptr;
+    found.add({top.file.file, 0, std::string("the scene could not be read: ") + e.what()});
   }
+  for (SceneProblem& p : found.take(top.file.file)) problems.push_back(std::move(p));
+  return nullptr;
 }
 
 std::vector<SceneProblem> checkSceneFiles(const std::vector<std::string>& paths, const SceneLibrary& library,

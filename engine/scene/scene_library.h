@@ -28,6 +28,9 @@ SceneRule uniqueNamesRule(std::vector<std::string> tags);
 struct SceneLibraryOptions {
   std::string scenesDir;  // where NAME.yaml lives
   std::string assetsDir;  // pictures and sounds are named relative to it
+  // How large a scene may grow: one unit per object, component and field value
+  // and per 16 bytes of text, aliases and template copies counted each time.
+  long sizeLimit = 200000;
 };
 
 class SceneLibrary : public SceneSource {

@@ -1,5 +1,6 @@
 #include "engine/scene/yaml_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -58,6 +59,27 @@ std::optional<float> parseFloat(std::string_view text) {
   const std::optional<float> value = parseWhole<float>(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
+}
+
+void ProblemList::add(SceneProblem problem) {
+  if (!seen_.emplace(problem.file, problem.line, problem.message).second) return;
+  if (problems_.size() >= kMax) {
+    ++leftOut_;
+    return;
+  }
+  problems_.push_back(std::move(problem));
+}
+
+std::vector<SceneProblem> ProblemList::take(const std::string& file) {
+  std::vector<SceneProblem> out = std::move(problems_);
+  std::stable_sort(out.begin(), out.end(), [](const SceneProblem& a, const SceneProblem& b) {
+    return a.file != b.file ? a.file < b.file : a.line < b.line;
+  });
+  if (leftOut_ > 0) out.push_back({file, 0, "and " + std::to_string(leftOut_) + " more problems"});
+  problems_.clear();
+  seen_.clear();
+  leftOut_ = 0;
+  return out;
 }
 
 bool readable(const YAML::Node& node, YAML::NodeType::value kind, const FileReport& report, std::string_view shape) {

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/scene_source.h"
@@ -30,21 +32,37 @@ std::optional<int> parseInt(std::string_view text);
 // Finite floats only; integers are accepted.
 std::optional<float> parseFloat(std::string_view text);
 
+// The problems of one load, each once; past kMax only counted, so that a
+// hostile file cannot fill the memory with messages.
+class ProblemList {
+ public:
+  static constexpr std::size_t kMax = 1000;
+
+  void add(SceneProblem problem);
+  bool empty() const { return problems_.empty(); }
+  // In file order, and a last line saying how many were left out.
+  std::vector<SceneProblem> take(const std::string& file);
+
+ private:
+  std::vector<SceneProblem> problems_;
+  std::set<std::tuple<std::string, int, std::string>> seen_;
+  std::size_t leftOut_ = 0;
+};
+
 // Where the problems of one file go.
 class FileReport {
  public:
-  FileReport(std::vector<SceneProblem>& problems, std::string file) : problems_(&problems), file_(std::move(file)) {}
+  FileReport(ProblemList& problems, std::string file) : problems_(&problems), file_(std::move(file)) {}
 
-  void at(int line, std::string message) const { problems_->push_back({file_, line, std::move(message)}); }
+  void at(int line, std::string message) const { problems_->add({file_, line, std::move(message)}); }
   void at(const YAML::Node& node, std::string message) const { at(lineOf(node), std::move(message)); }
   LineReport sink() const {
     return [copy = *this](int line, const std::string& message) { copy.at(line, message); };
   }
   const std::string& file() const { return file_; }
-  std::vector<SceneProblem>& problems() const { return *problems_; }
 
  private:
-  std::vector<SceneProblem>* problems_;
+  ProblemList* problems_;
   std::string file_;
 };
 

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/bindings.h"
 #include "engine/core/box_collider.h"
@@ -78,6 +80,7 @@ TEST_F(SceneLoadingTest, TemplateCopiesReferToTheirOwnPartsAndTakeTheirOverrides
   EXPECT_TRUE(sameVector(scene->findByPath("/RoomA/DoorAB")->localEulerAngles(), Vec3(0, 90, 0)));
   EXPECT_FALSE(scene->findByPath("/SpareDoor")->activeSelf());
   EXPECT_EQ(scene->findById("doorAB"), scene->findByPath("/RoomA/DoorAB"));
+  EXPECT_EQ(scene->findById("leaf"), nullptr);  // an id of the template, not of the scene
   EXPECT_EQ(scene->findByPath("/RoomA/DoorAB")->source().line, 18);
 }
 
@@ -103,48 +106,36 @@ TEST_F(SceneLoadingTest, TapsCallTheBoundMethodsInOrder) {
   EXPECT_EQ(gadgetAt(live, "/RoomA/Key").calls, (std::vector<std::string>{"Ping"}));
 }
 
-// One Gadget with every kind of field, read back in the field-text notation.
-constexpr const char* kEveryField = R"(
-materials:
-  Stone: {color: [0.5, 0.5, 0.5]}
-templates:
-  Crate: {components: [{type: Gadget}]}
-objects:
-  - name: A
-    id: a
-    components:
-      - type: Gadget
-        flag: true
-        count: -7
-        speed: 2
-        label: Hello world
-        offset: [1, 2]
-        target: [1.5, -2, 3]
-        tint: "#FF000080"
-        mode: going
-        other: {template: Crate}
-        partner: b
-        look: Stone
-        icon: items/key.svg
-        cue: door
-        onUse: [{target: b, type: Gadget, method: Scale, arg: 1.5}, {target: /A, type: Gadget, method: Say, arg: "a, b"}]
-        counts: [1, 2, 3]
-        weights: [0.5, 1, 0.1]
-        words: [On, "", "a, b", "null"]
-        route: [[0, 0, 0], [1, 2, 3]]
-        others: [a, /B, null]
-        looks: [Stone]
-        icons: [items/key.svg, items/gem.svg]
-        cues: [se01, door]
-  - name: B
-    id: b
-    components: [{type: Gadget, tint: [0, 1, 0]}]
-)";
+using SceneSourceTest = scenetest::SceneFileTest;
+
+TEST_F(SceneSourceTest, TheEngineLoadsScenesByNameAndLogsWhyItCannot) {
+  t.engine().setSceneSource(std::make_unique<SceneLibrary>(
+      SceneLibraryOptions{scenetest::kScenesDir + "/valid", scenetest::kScenesDir + "/assets"}));
+  ASSERT_TRUE(t.engine().loadScene("Main"));
+  EXPECT_EQ(t.scene().name(), "Main");
+  EXPECT_TRUE(t.scene().findByPath("/RoomA/Key")->activeInHierarchy());
+  t.frames(1);
+  EXPECT_TRUE(gadgetAt(t.scene(), "/GameController").started());
+
+  EXPECT_FALSE(t.engine().loadScene("Missing"));
+  EXPECT_TRUE(t.engine().log().contains(scenetest::kScenesDir + "/valid/Missing.yaml: cannot read the scene file"));
+  EXPECT_EQ(t.scene().name(), "Main");
+}
+
+// The fuzz target reads its seeds as text whose includes resolve in the fixture scenes.
+TEST_F(SceneSourceTest, TheFuzzSeedsAreValidScenes) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEPH_SOURCE_DIR) + "/tests/fuzz/corpus")) {
+    if (entry.path().extension() != ".yaml") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(loadText(text), nullptr) << entry.path() << "\n" << problemText();
+  }
+}
 
 using SceneFieldNotationTest = scenetest::SceneFileTest;
 
 TEST_F(SceneFieldNotationTest, EveryFieldKindReadsItsNotation) {
-  std::unique_ptr<Scene> every = loadText(kEveryField);
+  std::unique_ptr<Scene> every = loadFile("valid/every_field.yaml");
   ASSERT_NE(every, nullptr) << problemText();
   t.engine().setScene(std::move(every));
   const Gadget& g = gadgetAt(t.scene(), "/A");

@@ -23,7 +23,8 @@ const BrokenCase kBroken[] = {
     {"syntax", "objects:\n  - name: A\n    children: [\n", "test.yaml:4: YAML syntax: "},
     {"top level not a map", "- name: A\n", "test.yaml:1: a scene file is a map of include, materials"},
     {"unknown top key", "objekts: []\n", "test.yaml:1: unknown key \"objekts\" at the top of a scene file"},
-    {"two documents", "objects: []\n---\nobjects: []\n", "test.yaml:3: a scene file holds one YAML document"},
+    {"two documents", "objects: []\n---\nobjects: []\n",
+     "test.yaml:2: a scene file holds one YAML document; another begins here"},
     {"objects not a list", "objects: {name: A}\n", "test.yaml:1: objects is a list of objects"},
     {"object not a map", "objects:\n  - A\n", "test.yaml:2: an object is a map with at least a name, got \"A\""},
     {"no name", "objects:\n  - tag: Item\n", "test.yaml:2: an object needs a name"},
@@ -245,6 +246,7 @@ TEST_F(SceneProblemsTest, HostileInputsAreRefusedWithoutHarm) {
       std::string("\0\xff\xfe{[", 5),
       "objects: !!binary AAAA\n",
       "? [a, b]\n: c\n",
+      ",1onUs]\n",
   };
   for (const std::string& yaml : cases) {
     std::unique_ptr<Scene> scene = loadText(yaml);
@@ -261,7 +263,7 @@ std::string templateChain(int length) {
   return yaml + "  T" + std::to_string(length) + ": {}\nobjects:\n  - template: T0\n";
 }
 
-TEST_F(SceneProblemsTest, NestingAndSizeAreLimited) {
+TEST_F(SceneProblemsTest, NestingSizeAndProblemCountAreLimited) {
   loadText(nested(300));
   EXPECT_THAT(problemText(), HasSubstr("YAML nests too deeply here"));
   loadText(templateChain(300));
@@ -270,6 +272,14 @@ TEST_F(SceneProblemsTest, NestingAndSizeAreLimited) {
   EXPECT_NE(loadText(nested(200)), nullptr) << problemText();
   loadText(doubling(24));
   EXPECT_THAT(problemText(), HasSubstr("the scene is too large"));
+  // One long list, named by alias from every object.
+  loadText("objects:\n  - {name: W, components: [{type: Gadget, words: &w [" + repeated("word, ", 400) + "]}]}\n" +
+           repeated("  - {name: X, components: [{type: Gadget, words: *w}]}\n", 1000));
+  EXPECT_THAT(problemText(), HasSubstr("the scene is too large"));
+
+  loadText("objects:\n" + repeated("  - {name: A, wings: 2}\n", 1500));
+  ASSERT_EQ(problems.size(), 1001u);
+  EXPECT_EQ(formatProblem(problems.back()), "test.yaml: and 500 more problems");
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "game/finale/pharao.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "game/locks/boxes.h"
+#include "game/locks/waypoint_motion.h"
+
+namespace game {
+
+bool Pharao::boxOpen() const {
+  const tBox_Key_Open* box = target_Box_Obj ? target_Box_Obj->getComponent<tBox_Key_Open>() : nullptr;
+  return box && box->gimmick == lock::kOpen;
+}
+
+void Pharao::update() {
+  if (risen() || !Pharao_Obj || !boxOpen()) return;
+  const waypoint::Pose target{targetPos, targetRote};
+  waypoint::step(*Pharao_Obj, target, {Pspeed, Rspeed}, engine().clock().deltaTime());
+  if (!waypoint::nearArrived(*Pharao_Obj, target)) return;
+  waypoint::snap(*Pharao_Obj, target);
+  UpOK = figure::kUp;
+}
+
+void Pharao::checkSceneData(std::vector<std::string>& problems) const {
+  if (!Pharao_Obj) problems.push_back("Pharao_Obj is not set");
+  if (!target_Box_Obj || !target_Box_Obj->getComponent<tBox_Key_Open>())
+    problems.push_back("target_Box_Obj carries no tBox_Key_Open");
+}
+
+void Pharao::describe(engine::ClassBuilder<Pharao>& c) {
+  c.field("Pharao_Obj", &Pharao::Pharao_Obj)
+      .field("target_Box_Obj", &Pharao::target_Box_Obj)
+      .field("targetPos", &Pharao::targetPos)
+      .field("targetRote", &Pharao::targetRote)
+      .field("Pspeed", &Pharao::Pspeed)
+      .field("Rspeed", &Pharao::Rspeed)
+      .field("UpOK", &Pharao::UpOK);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+# Menus: the text table, the language rule and the touch ring in GoogleTest;
+# the title screen, the settings and language panels and the white flash as
+# scenarios against tests/fixtures/menus, each under the scene order,
+# reversed and shuffled.
+
+add_executable(menus_tests ${CMAKE_CURRENT_LIST_DIR}/menus/texts_and_ring_test.cpp)
+target_link_libraries(menus_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+gtest_discover_tests(menus_tests DISCOVERY_TIMEOUT 60)
+
+if(NOT COMMAND add_scenario_test)
+  return()
+endif()
+
+set(MENUS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/menus)
+set(MENUS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus)
+
+set(MENUS_SCENARIOS title_fresh title_saved title_continue title_settings_only title_language
+  title_foreign_language title_howto settings settings_start_labels settings_language flash)
+
+foreach(order scene reverse shuffle:7 shuffle:4242)
+  string(REPLACE ":" "_" suffix ${order})
+  set(run SCENES ${MENUS_FIXTURES} --quiet --order ${order})
+  foreach(script IN LISTS MENUS_SCENARIOS)
+    add_scenario_test(menus_${script}_${suffix} ${MENUS_SCRIPTS}/${script}.scn ${run})
+  endforeach()
+  # A step of 1/64 second sums exactly, so every leg ends on a known frame.
+  add_scenario_test(menus_title_sweep_${suffix} ${MENUS_SCRIPTS}/title_sweep.scn ${run} --step 0.015625)
+endforeach()
+
+# A text table with a hint missing is a scene error with file and line.
+add_scenario_test(menus_hint_count_checked ${MENUS_SCRIPTS}/bad_hints.scn SCENES ${MENUS_FIXTURES} --quiet
+  FAILS_WITH "BadHints.yaml:[0-9]+: NextHints_En holds 60 hint texts, not 61")

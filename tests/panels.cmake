@@ -1,0 +1,45 @@
+# Puzzle panels: scenarios against tests/fixtures/panels, each under the
+# scene order, reversed and shuffled; faulty panel data as load errors; the
+# push-order marks in GoogleTest.
+
+add_executable(panels_tests ${CMAKE_CURRENT_LIST_DIR}/panels/push_marks_test.cpp)
+target_link_libraries(panels_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+target_compile_definitions(panels_tests PRIVATE ZEPH_PANELS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/panels"
+  ZEPH_PANELS_ASSETS="${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets")
+gtest_discover_tests(panels_tests DISCOVERY_TIMEOUT 60)
+
+if(NOT COMMAND add_scenario_test)
+  return()
+endif()
+
+set(PANELS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/panels)
+set(PANELS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/panels)
+set(PANELS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
+
+set(PANELS_SCENARIOS letter_dials image_dials door_and_stray hint_solved restored push_order box_pushing)
+
+foreach(order scene reverse shuffle:7 shuffle:4242)
+  string(REPLACE ":" "_" suffix ${order})
+  foreach(script IN LISTS PANELS_SCENARIOS)
+    add_scenario_test(panels_${script}_${suffix} ${PANELS_SCRIPTS}/${script}.scn
+      SCENES ${PANELS_FIXTURES} ASSETS ${PANELS_ASSETS} --quiet --order ${order})
+  endforeach()
+endforeach()
+
+# Each faulty panel of BadPanels.yaml is reported with its file and line.
+set(PANELS_LOAD_ERRORS
+  "dial_answer_length|BadPanels.yaml:13: ShortAnswer: Answer has 2 characters but numberPanels_M has 1 dials"
+  "image_answer_range|BadPanels.yaml:18: ImageAnswer: Answer character 0 \"2\" is not a symbol of dial Dial0"
+  "image_answer_digit|BadPanels.yaml:18: ImageAnswer: Answer character 1 \"x\" is not a symbol of dial Dial1"
+  "push_two_digits|BadPanels.yaml:27: Btn12: Btn_Bangou is 12, not a single decimal digit"
+  "souko_points|BadPanels.yaml:28: Souko: Points has 3 markers for the 4 cells"
+  "souko_goals|BadPanels.yaml:28: Souko: Box_N has 2 boxes for the 1 goals of Seikai_N"
+  "souko_cells|BadPanels.yaml:28: Souko: Kabe_N holds cell 4, outside the 2 x 2 grid")
+foreach(entry IN LISTS PANELS_LOAD_ERRORS)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} name)
+  math(EXPR start "${bar} + 1")
+  string(SUBSTRING "${entry}" ${start} -1 message)
+  add_scenario_test(panels_checked_${name} ${PANELS_SCRIPTS}/bad_panels.scn
+    SCENES ${PANELS_FIXTURES} ASSETS ${PANELS_ASSETS} --quiet FAILS_WITH "${message}")
+endforeach()
