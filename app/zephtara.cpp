@@ -56,11 +56,11 @@ std::string demoScenesDir(const std::string& dataDir) {
   return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
 }
 
-// The game's own scenes once they exist; the demo room until then.
-void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir) {
+// The game's own scenes once they exist (unless the demo room is asked for); the demo room until then.
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo) {
   const fs::path scenes = fs::path(dataDir) / "scenes";
   std::error_code ec;
-  const bool gameScenes = fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
+  const bool gameScenes = !demo && fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
   const std::string scenesDir = gameScenes ? scenes.string() : demoScenesDir(dataDir);
   auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
   game::addGameSceneRules(*library);
@@ -85,7 +85,7 @@ int fail(const std::string& message, int status) {
 int playScript(const engine::desktop::DesktopOptions& options) {
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
-  chooseScenes(setup, dataDir);
+  chooseScenes(setup, dataDir, options.demo);
   engine::Log viewLog;
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   if (!store) return fail("cannot open the saved data", 1);
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
-  chooseScenes(setup, gameDataDir());
+  chooseScenes(setup, gameDataDir(), options.demo);
   setup.shortcuts = navigationKeys();
 
   std::string error;

@@ -24,7 +24,7 @@ if(XVFB_RUN)
     ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
     TIMEOUT 600)
   # A scenario played in the window passes or fails as under zephtara-run, exit status included.
-  set(DESKTOP_PLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:zephtara> --windowed 270x480 --script)
+  set(DESKTOP_PLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:zephtara> --demo --windowed 270x480 --script)
   add_test(NAME desktop_script_passes COMMAND ${DESKTOP_PLAY} ${DESKTOP_TEST_DIR}/play_demo.scn)
   add_test(NAME desktop_script_fails
     COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo \"exit status $?\"" ${DESKTOP_PLAY} ${DESKTOP_TEST_DIR}/play_demo_fails.scn)

@@ -76,6 +76,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       parsed.options.version = true;
       continue;
     }
+    if (arg == "--demo") {
+      parsed.options.demo = true;
+      continue;
+    }
     const auto eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
     const auto option = valueOptions().find(name);
@@ -94,7 +98,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText(const std::string& program) {
   return "usage: " + program +
-         " [--help] [--version] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
+         " [--help] [--version] [--demo] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
          " [--script FILE] [--frame-stats N]";
 }

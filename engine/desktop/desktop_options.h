@@ -17,6 +17,7 @@ struct WindowSize {
 struct DesktopOptions {
   bool help = false;
   bool version = false;
+  bool demo = false;                    // open the demo room instead of the game's scenes
   std::string dataDir;                  // saved data; empty: the default folder
   std::optional<WindowSize> windowed;   // a window of this size instead of the fitted one
   AdMode ads = AdMode::Fill;

@@ -11,7 +11,7 @@ ParsedOptions parse(std::vector<std::string> args) { return parseOptions(args); 
 
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   const auto p = parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png",
-                        "--frames=7", "--script", "s.scn", "--frame-stats", "120"});
+                        "--frames=7", "--script", "s.scn", "--frame-stats", "120", "--demo"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -22,6 +22,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_EQ(p.options.frames, 7);
   EXPECT_EQ(p.options.script, "s.scn");
   EXPECT_EQ(p.options.frameStats, 120);
+  EXPECT_TRUE(p.options.demo);
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
@@ -30,6 +31,7 @@ TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
   EXPECT_EQ(p.options.ads, AdMode::Fill);
   EXPECT_EQ(p.options.frames, 1);
   EXPECT_FALSE(p.options.windowed);
+  EXPECT_FALSE(p.options.demo);
 }
 
 TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
