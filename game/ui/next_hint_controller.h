@@ -61,10 +61,6 @@ class NextHintController : public engine::Component {
   // The player has watched a video to its reward.
   void AdMobReward_Get();
 
-  int rewardType() const { return AdMobReward_Type; }
-  int unlockedHint() const { return ZenOpen_HintNum; }
-  int offeredHint() const { return nextHintMin; }
-
   static void describe(engine::ClassBuilder<NextHintController>& c);
 
  private:
