@@ -20,8 +20,6 @@ class AdMobInterStitial : public engine::Component {
   void LoadInterstitialAd();
   void ShowAd();
 
-  bool holdsAd() const { return interstitialAd != nullptr; }
-
   static void describe(engine::ClassBuilder<AdMobInterStitial>& c);
 
  private:

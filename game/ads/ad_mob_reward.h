@@ -36,8 +36,6 @@ class AdMobReward : public engine::Component {
   void LoadRewardedAd();
   void ShowRewardedAd1();
 
-  bool holdsVideo() const { return rewardedAd != nullptr; }
-
   static void describe(engine::ClassBuilder<AdMobReward>& c);
 
  private:

@@ -51,8 +51,6 @@ class FinishController_X2 : public engine::Component {
   void OnClickButton_ToOpening();
   void OnClickButton_ToHyouka();
 
-  int stage() const { return finish_anime; }
-
   static void describe(engine::ClassBuilder<FinishController_X2>& c);
 
  private:

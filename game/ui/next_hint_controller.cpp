@@ -1,6 +1,7 @@
 #include "game/ui/next_hint_controller.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -103,16 +104,19 @@ void NextHintController::fillTexts() {
   fill(ButtonPuzzle_Ansew_Text2.get(), language, hints::kAnswerLowerJp, hints::kAnswerLowerEn);
 }
 
-// The last listing of the step wins.
+// The picture of the step's last listing, or null.
+const engine::PictureRef* NextHintController::pictureOf(int step) const {
+  const auto listed = std::find(ImageHint_Bangous.rbegin(), ImageHint_Bangous.rend(), step);
+  if (listed == ImageHint_Bangous.rend()) return nullptr;
+  const auto index = static_cast<std::size_t>(std::distance(listed, ImageHint_Bangous.rend()) - 1);
+  return index < ImageHints.size() ? &ImageHints[index] : nullptr;
+}
+
 void NextHintController::showPicture() {
-  const auto listed = std::find(ImageHint_Bangous.rbegin(), ImageHint_Bangous.rend(), nextHintMin);
-  const auto position = static_cast<std::size_t>(ImageHint_Bangous.rend() - listed) - 1;
-  if (listed == ImageHint_Bangous.rend() || position >= ImageHints.size()) {
-    setActive(ImageHint_Obj, false);
-    return;
-  }
-  setActive(ImageHint_Obj, true);
-  if (auto* image = ImageHint_Obj->getComponent<engine::Image>()) image->picture = ImageHints[position];
+  const engine::PictureRef* picture = pictureOf(nextHintMin);
+  setActive(ImageHint_Obj, picture != nullptr);
+  if (!picture || !ImageHint_Obj) return;
+  if (auto* image = ImageHint_Obj->getComponent<engine::Image>()) image->picture = *picture;
 }
 
 void NextHintController::showAnswerButton() {

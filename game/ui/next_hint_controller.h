@@ -61,16 +61,13 @@ class NextHintController : public engine::Component {
   // The player has watched a video to its reward.
   void AdMobReward_Get();
 
-  int rewardType() const { return AdMobReward_Type; }
-  int unlockedHint() const { return ZenOpen_HintNum; }
-  int offeredHint() const { return nextHintMin; }
-
   static void describe(engine::ClassBuilder<NextHintController>& c);
 
  private:
   // The first step whose lock is not yet open, or kNone.
   int firstPendingStep() const;
   void fillTexts();
+  const engine::PictureRef* pictureOf(int step) const;
   void showPicture();
   void showAnswerButton();
   void requestVideo(int pays);
