@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "game/ads/ad_mob_inter_stitial.h"
 #include "game/flow/progress_store.h"
 #include "game/ui/gradation_controller.h"
 #include "game/ui/language_data.h"
@@ -34,20 +35,6 @@ constexpr std::array<SweepLeg, 4> kLegs = {{
     {{0.0f, 5.0f, -5.4f}, 270.0f, {0.0f, 3.0f, 5.4f}},
 }};
 constexpr int kSweepStates = 2 * static_cast<int>(kLegs.size());
-
-// The interstitial placement is reached by its registered name, so the title
-// screen works in scenes and builds without it.
-bool callRegistered(const engine::ObjectRef& carrier, std::string_view className, std::string_view methodName) {
-  if (!carrier) return false;
-  for (const auto& component : carrier->components()) {
-    if (component->classInfo().name != className) continue;
-    const engine::MethodInfo* method = component->classInfo().method(methodName);
-    if (!method) return false;
-    method->call(*component, engine::MethodArg{});
-    return true;
-  }
-  return false;
-}
 
 void setWorldPose(engine::Object& object, const engine::Vec3& position, const engine::Quat& rotation) {
   const engine::Object* parent = object.parent();
@@ -91,7 +78,12 @@ void OpeningController::OnClickButton_Continue() { showInterstitial(); }
 
 // The placement ends in loading the game scene; without one the game goes on at once.
 void OpeningController::showInterstitial() {
-  if (callRegistered(Google_AdMobInterStitialObj, "AdMobInterStitial", "ShowAd")) return;
+  AdMobInterStitial* placement =
+      Google_AdMobInterStitialObj ? Google_AdMobInterStitialObj->getComponent<AdMobInterStitial>() : nullptr;
+  if (placement) {
+    placement->ShowAd();
+    return;
+  }
   engine().requestSceneLoad(kGameScene);
 }
 
