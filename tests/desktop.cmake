@@ -31,12 +31,13 @@ if(XVFB_RUN)
   set_tests_properties(desktop_script_passes PROPERTIES PASS_REGULAR_EXPRESSION "play_demo.scn: passed")
   set_tests_properties(desktop_script_fails PROPERTIES PASS_REGULAR_EXPRESSION
     "play_demo_fails.scn:5: expected the log line \"demo tap: Orb\".*exit status 1")
-  # The whole program runs here, and the system's GL driver sometimes leaves
-  # allocations in a library it has already unloaded, which no suppression can
-  # name; leaks of our own code are checked by the tests above.
+  # Scenarios played by the whole program in the window (other areas use this too).
+  # The system's GL driver sometimes leaves allocations in a library it has
+  # already unloaded, which no suppression can name; leaks of our own code are
+  # checked by the tests above.
+  set(DESKTOP_PLAY_ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
   set_tests_properties(desktop_script_passes desktop_script_fails PROPERTIES
-    ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
-    TIMEOUT 300)
+    ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
 else()
   add_test(NAME desktop_window_tests
     COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: xvfb-run is missing (install xvfb) so the window tests cannot run")

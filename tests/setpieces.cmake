@@ -50,7 +50,7 @@ if(DESKTOP_PLAY)
       COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES})
     set_tests_properties(setpieces_desktop_${script} PROPERTIES
       PASS_REGULAR_EXPRESSION "${script}.scn: passed"
-      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
+      ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}"
       TIMEOUT 300)
   endforeach()
 endif()
