@@ -29,9 +29,15 @@ TextStyle caption(std::string text, int size, const Color& color) {
 
 }  // namespace
 
+WatchedAdNetwork::WatchedAdNetwork(SimulatedAdSettings settings) {
+  auto network = std::make_unique<SimulatedAdNetwork>(settings);
+  network_ = network.get();
+  inner_ = std::move(network);
+}
+
 std::shared_ptr<BannerAd> WatchedAdNetwork::createBanner(const std::string& unitId, BannerSize size,
                                                          BannerPosition position) {
-  std::shared_ptr<BannerAd> banner = network_.createBanner(unitId, size, position);
+  std::shared_ptr<BannerAd> banner = inner_->createBanner(unitId, size, position);
   std::erase_if(banners_, [](const auto& b) { return b.expired(); });
   banners_.push_back(banner);
   return banner;

@@ -16,34 +16,36 @@ namespace engine::desktop {
 // handed out so that the window can show the loaded ones.
 class WatchedAdNetwork : public AdNetwork {
  public:
-  explicit WatchedAdNetwork(SimulatedAdSettings settings) : network_(settings) {}
+  explicit WatchedAdNetwork(SimulatedAdSettings settings);
+  // Watches a network already made; simulated is the one inner holds (or is).
+  WatchedAdNetwork(std::unique_ptr<AdNetwork> inner, SimulatedAdNetwork& simulated)
+      : inner_(std::move(inner)), network_(&simulated) {}
 
-  void initialize(std::function<void()> done) override { network_.initialize(std::move(done)); }
+  void initialize(std::function<void()> done) override { inner_->initialize(std::move(done)); }
   std::shared_ptr<BannerAd> createBanner(const std::string& unitId, BannerSize size,
                                          BannerPosition position) override;
   void loadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded done) override {
-    network_.loadInterstitial(unitId, request, std::move(done));
+    inner_->loadInterstitial(unitId, request, std::move(done));
   }
   void loadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded done) override {
-    network_.loadRewarded(unitId, request, std::move(done));
+    inner_->loadRewarded(unitId, request, std::move(done));
   }
-  void update(double now) override { network_.update(now); }
+  void update(double now) override { inner_->update(now); }
 
-  SimulatedAdNetwork& simulated() { return network_; }
-  const SimulatedAdNetwork& simulated() const { return network_; }
+  SimulatedAdNetwork& simulated() { return *network_; }
+  const SimulatedAdNetwork& simulated() const { return *network_; }
   // A banner still held by the game has loaded.
   bool bannerShown() const;
 
  private:
-  SimulatedAdNetwork network_;
+  std::unique_ptr<AdNetwork> inner_;
+  SimulatedAdNetwork* network_ = nullptr;
   std::vector<std::weak_ptr<BannerAd>> banners_;
 };
 
 class AdCard {
  public:
   explicit AdCard(WatchedAdNetwork& ads) : network_(&ads.simulated()), banners_(&ads) {}
-  // Without banners: only the full-screen card (a script's network hands its banners out itself).
-  explicit AdCard(SimulatedAdNetwork& network) : network_(&network) {}
 
   void draw(CanvasPainter& painter) const;
   // A click on an ad belongs to the ad, not to the game: true when the ad took it.
@@ -59,10 +61,10 @@ class AdCard {
   void drawBanner(CanvasPainter& painter) const;
   void drawCard(CanvasPainter& painter, const SimulatedAdNetwork::Showing& showing) const;
 
-  bool bannerShown() const { return banners_ && banners_->bannerShown(); }
+  bool bannerShown() const { return banners_->bannerShown(); }
 
   SimulatedAdNetwork* network_;
-  const WatchedAdNetwork* banners_ = nullptr;
+  const WatchedAdNetwork* banners_;
 };
 
 }  // namespace engine::desktop

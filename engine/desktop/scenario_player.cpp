@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/box_collider.h"
-#include "engine/desktop/ad_card.h"
+#include "engine/desktop/sdl_audio.h"
 #include "engine/headless/scenario_commands.h"
 #include "engine/headless/scenario_values.h"
 #include "engine/ui/canvas_size.h"
@@ -73,6 +73,15 @@ std::optional<Vec2> commandPoint(const Scene& scene, const std::string& name,
   return name == "click" ? std::optional<Vec2>(rectCentre(*object)) : colliderPoint(scene, *object);
 }
 
+void ScenarioPlayer::wrapServices(headless::HeadlessServices& services) {
+  auto speakers = std::make_unique<SdlAudio>();
+  speakers->setLog(soundLog_);
+  services.services.audio = std::make_unique<MirroredAudio>(std::move(services.services.audio), std::move(speakers));
+  auto ads = std::make_unique<WatchedAdNetwork>(std::move(services.services.ads), *services.ads);
+  ads_ = ads.get();
+  services.services.ads = std::move(ads);
+}
+
 void ScenarioPlayer::beforeCommand(ScenarioSession& session, const headless::ScenarioCommand& command) {
   caption_ = commandLine(command);
   const Scene* scene = session.engine().scene();
@@ -86,14 +95,14 @@ void ScenarioPlayer::beforeCommand(ScenarioSession& session, const headless::Sce
 bool ScenarioPlayer::afterFrame(ScenarioSession& session) {
   view_->setLog(session.engine().log());
   view_->draw(session.engine().scene(), Vec2(0.0f),
-              [this, &session](CanvasPainter& painter) { drawOverlay(painter, session); });
+              [this](CanvasPainter& painter) { drawOverlay(painter); });
   view_->present();
   if (markFrames_ > 0) --markFrames_;
   return !windowClosed();
 }
 
-void ScenarioPlayer::drawOverlay(CanvasPainter& painter, ScenarioSession& session) const {
-  AdCard(session.ads()).draw(painter);
+void ScenarioPlayer::drawOverlay(CanvasPainter& painter) const {
+  if (ads_) AdCard(*ads_).draw(painter);
   if (markFrames_ > 0 && lastTap_) {
     const Vec2 p = *lastTap_;
     const float fade = static_cast<float>(markFrames_) / static_cast<float>(kMarkFrames);

@@ -4,7 +4,9 @@
 // the same result here; every frame it runs is drawn and shown, and vsync
 // paces the frames to the screen (the default 1/60 s step plays at about real
 // speed). A tap or a click marks its point for a moment, and the script line
-// being run is captioned at the top. Closing the window stops the script,
+// being run is captioned at the top. The sounds play through the speakers and
+// a loaded banner shows as in the game, while the script's checks still read
+// the runner's recording. Closing the window stops the script,
 // which then fails.
 
 #include <iosfwd>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/desktop/ad_card.h"
 #include "engine/desktop/game_view.h"
 #include "engine/headless/scenario_commands.h"
 #include "engine/headless/scenario_runner.h"
@@ -22,6 +25,7 @@ class ScenarioPlayer : public headless::ScenarioObserver {
  public:
   explicit ScenarioPlayer(GameView& view) : view_(&view) {}
 
+  void wrapServices(headless::HeadlessServices& services) override;
   void beforeCommand(headless::ScenarioSession& session, const headless::ScenarioCommand& command) override;
   bool afterFrame(headless::ScenarioSession& session) override;
 
@@ -29,9 +33,11 @@ class ScenarioPlayer : public headless::ScenarioObserver {
   std::optional<Vec2> lastTap() const { return lastTap_; }
 
  private:
-  void drawOverlay(CanvasPainter& painter, headless::ScenarioSession& session) const;
+  void drawOverlay(CanvasPainter& painter) const;
 
   GameView* view_;
+  WatchedAdNetwork* ads_ = nullptr;  // the running session's, owned by its engine
+  Log soundLog_;  // sound warnings: to the terminal, not into the script's log
   std::string caption_;
   std::optional<Vec2> lastTap_;
   int markFrames_ = 0;  // frames the tap mark stays on screen

@@ -90,4 +90,19 @@ bool SdlAudio::musicPlaying(const void* key) const {
   return found != music_.end() && Mix_Playing(found->second) != 0;
 }
 
+void MirroredAudio::playOneShot(const SoundClip& clip, float volume) {
+  recorder_->playOneShot(clip, volume);
+  speakers_->playOneShot(clip, volume);
+}
+
+void MirroredAudio::startMusic(const void* key, const SoundClip& clip, float volume, bool loop) {
+  recorder_->startMusic(key, clip, volume, loop);
+  speakers_->startMusic(key, clip, volume, loop);
+}
+
+void MirroredAudio::stopMusic(const void* key) {
+  recorder_->stopMusic(key);
+  speakers_->stopMusic(key);
+}
+
 }  // namespace engine::desktop

@@ -46,4 +46,22 @@ class SdlAudio : public AudioOutput {
   std::map<const void*, int> music_;  // key to its channel
 };
 
+// Sound recorded and played at once, for a script in the window: the recorder
+// answers what plays, so the script's checks are those of zephtara-run; the
+// speakers only sound it, and fall silent with this.
+class MirroredAudio : public AudioOutput {
+ public:
+  MirroredAudio(std::unique_ptr<AudioOutput> recorder, std::unique_ptr<SdlAudio> speakers)
+      : recorder_(std::move(recorder)), speakers_(std::move(speakers)) {}
+
+  void playOneShot(const SoundClip& clip, float volume) override;
+  void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) override;
+  void stopMusic(const void* key) override;
+  bool musicPlaying(const void* key) const override { return recorder_->musicPlaying(key); }
+
+ private:
+  std::unique_ptr<AudioOutput> recorder_;
+  std::unique_ptr<SdlAudio> speakers_;
+};
+
 }  // namespace engine::desktop

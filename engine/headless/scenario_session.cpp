@@ -119,6 +119,7 @@ ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& se
   audio_ = parts.audio;
   device_ = parts.device;
   ads_ = parts.ads;
+  if (observer_) observer_->wrapServices(parts);
   engine_ = std::make_unique<Engine>(std::move(parts.services));
   engine_->log().setEcho(settings.echoLog);
   audio_->setClock(&engine_->clock());

@@ -20,6 +20,10 @@ struct ScenarioCommand;
 class ScenarioObserver {
  public:
   virtual ~ScenarioObserver() = default;
+  // Before the engine exists: may put outputs of its own around the recording
+  // services (a window sounds the sounds too); what the run checks stays the
+  // recording.
+  virtual void wrapServices(HeadlessServices& /*services*/) {}
   // Before each command of a script runs.
   virtual void beforeCommand(ScenarioSession& /*session*/, const ScenarioCommand& /*command*/) {}
   // After each frame; false stops the run there (the viewer was closed).
