@@ -47,18 +47,6 @@ std::vector<Object*> canvasesBottomFirst(const Scene& scene) {
   return canvases;
 }
 
-// Everything that changes how a text looks, as one cache key.
-std::string textKey(const TextStyle& s, int width, int height, float scale) {
-  std::string key = s.text;
-  key += '\0';
-  for (const float f : {s.color.r, s.color.g, s.color.b, s.color.a, s.lineSpacing, scale})
-    key += std::to_string(f) + ",";
-  for (const int i : {s.fontSize, static_cast<int>(s.alignment), int(s.richText), int(s.bestFit), s.bestFitMinSize,
-                      s.bestFitMaxSize, width, height})
-    key += std::to_string(i) + ",";
-  return key;
-}
-
 // The picture's rectangle inside corners, keeping its aspect (centred).
 RectCorners fitted(const RectCorners& c, Vec2 pictureSize) {
   const Vec2 across = c[3] - c[0];
@@ -103,7 +91,7 @@ CanvasPainter::~CanvasPainter() {
 }
 
 void CanvasPainter::begin(const Viewport& viewport) {
-  ++frame_;
+  texts_.beginFrame();
   setViewport(viewport);
 }
 
@@ -120,7 +108,7 @@ void CanvasPainter::setViewport(const Viewport& viewport) {
 }
 
 void CanvasPainter::end() {
-  std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+  texts_.endFrame();
 }
 
 void CanvasPainter::drawScene(const Scene& scene) {
@@ -174,13 +162,7 @@ void CanvasPainter::drawText(const RectCorners& corners, const TextStyle& style)
   const Vec2 px = pixelSize(corners);
   const int w = std::max(1, static_cast<int>(px.x + 0.5f));
   const int h = std::max(1, static_cast<int>(px.y + 0.5f));
-  CachedText& cached = texts_[textKey(style, w, h, viewport_.scale())];
-  if (!cached.texture) {
-    const Raster raster = rasterizeText(style, w, h, viewport_.scale());
-    cached.texture = std::make_unique<GlTexture>(raster.width, raster.height, raster.rgba.data());
-  }
-  cached.lastFrame = frame_;
-  drawQuad(corners, Color(1.0f), cached.texture.get());
+  drawQuad(corners, Color(1.0f), &texts_.boxed(style, w, h, viewport_.scale()));
 }
 
 void CanvasPainter::drawQuad(const RectCorners& c, const Color& premultipliedTint, const GlTexture* texture) {

@@ -36,10 +36,6 @@ class CanvasPainter {
   void drawPicture(const RectCorners& corners, const std::string& path, const Color& tint);
 
  private:
-  struct CachedText {
-    std::unique_ptr<GlTexture> texture;
-    unsigned long long lastFrame = 0;
-  };
   CanvasPainter(TextureCache& textures, std::unique_ptr<GlProgram> program);
   void drawElement(const Object& element, const RectFrame& frame);
   void drawImage(const Object& element, const RectFrame& frame);
@@ -51,8 +47,7 @@ class CanvasPainter {
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   Viewport viewport_;
-  unsigned long long frame_ = 0;
-  std::map<std::string, CachedText> texts_;
+  TextTextures texts_;
 };
 
 // Corners of a rectangle given by its lower-left and upper-right canvas points.

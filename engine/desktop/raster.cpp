@@ -139,7 +139,7 @@ void fillLayout(PangoLayout* layout, const TextStyle& style, int fontSize, float
 
 GObject<PangoLayout> makeLayout(cairo_t* cr, const TextStyle& style, int fontSize, int width, float scale) {
   GObject<PangoLayout> layout(pango_cairo_create_layout(cr));
-  pango_layout_set_width(layout.get(), std::max(width, 1) * PANGO_SCALE);
+  if (width > 0) pango_layout_set_width(layout.get(), width * PANGO_SCALE);  // else unwrapped
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   pango_layout_set_alignment(layout.get(), horizontalAlignment(style.alignment));
   pango_layout_set_line_spacing(layout.get(), style.lineSpacing);
@@ -264,6 +264,17 @@ Raster rasterizeText(const TextStyle& style, int width, int height, float scale)
   const double top = std::max(0.0, (height - h) * static_cast<double>(verticalPlace(style.alignment)));
   cairo_move_to(cr.get(), 0, top);
   pango_cairo_show_layout(cr.get(), layout.get());
+  return rasterFromSurface(target.get());
+}
+
+Raster rasterizeUnwrappedText(const TextStyle& style, float scale) {
+  const Surface probe = blankSurface(1, 1);
+  const Context measure(cairo_create(probe.get()));
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(makeLayout(measure.get(), style, style.fontSize, 0, scale).get(), &w, &h);
+  const Surface target = blankSurface(std::max(w, 1), std::max(h, 1));
+  const Context cr(cairo_create(target.get()));
+  pango_cairo_show_layout(cr.get(), makeLayout(cr.get(), style, style.fontSize, 0, scale).get());
   return rasterFromSurface(target.get());
 }
 

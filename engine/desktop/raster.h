@@ -48,6 +48,9 @@ TextStyle styleOf(const TextLabel& label);
 // The text laid out in a box of width x height pixels, wrapped at words,
 // aligned in both directions; what overflows the box is cut.
 Raster rasterizeText(const TextStyle& style, int width, int height, float scale);
+// The text at its own size, broken only at line breaks (best fit does not
+// apply: there is no box to fit).
+Raster rasterizeUnwrappedText(const TextStyle& style, float scale);
 // The font size best fit chooses (canvas units): the largest that fits.
 int fittedFontSize(const TextStyle& style, int width, int height, float scale);
 

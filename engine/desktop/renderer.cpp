@@ -8,7 +8,9 @@
 #include "engine/desktop/mesh_shapes.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/material.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_size.h"
+#include "engine/ui/text_label.h"
 
 namespace engine::desktop {
 
@@ -60,7 +62,14 @@ uniform vec3 uCamera;
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform bool uLabel;
 out vec4 fragColor;
+
+vec3 fogged(vec3 rgb) {
+  if (!uFog) return rgb;
+  float f = uFogDensity * length(uCamera - vWorld);
+  return mix(uFogColor, rgb, clamp(exp(-f * f), 0.0, 1.0));
+}
 
 vec4 surface() {
   vec4 base = uColor;
@@ -74,6 +83,12 @@ vec4 surface() {
 }
 
 void main() {
+  if (uLabel) {  // a text in its own colours, unlit, only where its letters are
+    vec4 t = texture(uPicture, vUv);
+    vec3 straight = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+    fragColor = vec4(fogged(straight) * t.a, t.a);
+    return;
+  }
   vec4 base = surface();
   if (uUnlit) {
     float up = clamp(normalize(vWorld - uCamera).y, 0.0, 1.0);
@@ -99,11 +114,7 @@ void main() {
     diffuse += uPointColor[i] * fall * max(dot(n, l), 0.0);
     shine += uPointColor[i] * fall * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
   }
-  vec3 rgb = base.rgb * diffuse + 0.12 * shine + uEmission;
-  if (uFog) {
-    float f = uFogDensity * length(uCamera - vWorld);
-    rgb = mix(uFogColor, rgb, clamp(exp(-f * f), 0.0, 1.0));
-  }
+  vec3 rgb = fogged(base.rgb * diffuse + 0.12 * shine + uEmission);
   fragColor = vec4(rgb * base.a, base.a);
 }
 )";
@@ -119,6 +130,18 @@ const Material& fallbackMaterial() {
 }
 
 bool seeThrough(const Material& m) { return m.transparent || m.color.a < 0.999f; }
+
+bool underCanvas(const Object& o) {
+  for (const Object* up = &o; up; up = up->parent())
+    if (up->getComponent<Canvas>()) return true;
+  return false;
+}
+
+// Horizontal and vertical share of the text's box left of and below its anchor.
+Vec2 anchorShare(TextAlignment alignment) {
+  const int i = static_cast<int>(alignment);
+  return Vec2(static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f);
+}
 
 }  // namespace
 
@@ -202,6 +225,7 @@ void Renderer::draw(const Scene& scene, const Viewport& viewport) {
   std::stable_sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   glDepthMask(GL_FALSE);
   for (const Item& item : clear) drawItem(item);
+  drawLabels(scene, eye);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_DEPTH_TEST);
@@ -283,6 +307,41 @@ void Renderer::drawItem(const Item& item) {
   program_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
   applyMaterial(*item.material);
   mesh(item.renderer->shape).draw();
+}
+
+Mat4 worldLabelModel(const Mat4& objectWorld, TextAlignment alignment, Vec2 size) {
+  const Vec2 centre = (Vec2(0.5f) - anchorShare(alignment)) * size;
+  return objectWorld * glm::translate(Mat4(1.0f), Vec3(centre, 0.0f)) * glm::scale(Mat4(1.0f), Vec3(size, 1.0f));
+}
+
+void Renderer::drawLabels(const Scene& scene, const Vec3& cameraPosition) {
+  texts_.beginFrame();
+  std::vector<std::pair<float, const TextLabel*>> labels;
+  scene.forEachObject([&](Object& o) {
+    const TextLabel* label = o.getComponent<TextLabel>();
+    if (!label || label->text.empty() || !o.activeInHierarchy() || underCanvas(o)) return;
+    const Vec3 d = o.worldPosition() - cameraPosition;
+    labels.emplace_back(glm::dot(d, d), label);
+  });
+  // Farthest first: a text's clear parts must not hide the texts behind it.
+  std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  program_->set("uLabel", 1);
+  for (const auto& entry : labels) drawLabel(*entry.second);
+  program_->set("uLabel", 0);
+  texts_.endFrame();
+}
+
+void Renderer::drawLabel(const TextLabel& label) {
+  const TextStyle style = styleOf(label);
+  const float pixelsPerFontUnit = kLabelEmPixels / static_cast<float>(style.fontSize);
+  const GlTexture& texture = texts_.unwrapped(style, pixelsPerFontUnit);
+  const Vec2 size = Vec2(static_cast<float>(texture.width()), static_cast<float>(texture.height())) /
+                    pixelsPerFontUnit * kWorldUnitsPerFontUnit;
+  const Mat4 model = worldLabelModel(label.object().worldMatrix(), style.alignment, size);
+  program_->set("uModel", model);
+  program_->set("uNormalMatrix", glm::mat3(1.0f));
+  texture.bind(0);
+  mesh(Shape::Quad).draw();
 }
 
 }  // namespace engine::desktop

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D scene through its main camera: the mesh renderers of active
 // objects with their materials, ambient, directional and point lights, fog and
-// the sky. The engine's frame (y up, x right, a camera at zero rotation looking
+// the sky; and the text labels that stand in the world rather than on a
+// canvas. The engine's frame (y up, x right, a camera at zero rotation looking
 // along +z) becomes OpenGL's by turning the view's z round.
 
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/desktop/letterbox.h"
 #include "engine/desktop/texture_cache.h"
 #include "engine/graphics/graphics_components.h"
+#include "engine/ui/text_label.h"
 
 namespace engine::desktop {
 
@@ -32,12 +34,27 @@ class Renderer {
   void drawSky(const Scene& scene, const Vec3& cameraPosition, float farClip);
   void drawItem(const Item& item);
   void applyMaterial(const Material& material);
+  void drawLabels(const Scene& scene, const Vec3& cameraPosition);
+  void drawLabel(const TextLabel& label);
 
   TextureCache* textures_;
   std::unique_ptr<GlProgram> program_;
   std::map<Shape, std::unique_ptr<GlMesh>> meshes_;
   std::unique_ptr<GlMesh> sky_;
+  TextTextures texts_;
 };
+
+// A text label in the world is a flat sign that turns with its object (like a
+// quad mesh, read from its -z side) and is lit by nothing, though fog veils it.
+// Its letters are kWorldUnitsPerFontUnit world units per font unit, so a
+// fontSize of 100 is one world unit to the em, times the object's scale; the
+// box is the text's own size (only line breaks break it, best fit is unused),
+// and the label's alignment is also its anchor: an upper-left label hangs
+// down-right from the object's position, a middle-center one is centred on it.
+inline constexpr float kWorldUnitsPerFontUnit = 0.01f;
+inline constexpr float kLabelEmPixels = 64.0f;  // the texture's resolution
+// The model matrix of the sign of a text of size (world units) on an object.
+Mat4 worldLabelModel(const Mat4& objectWorld, TextAlignment alignment, Vec2 size);
 
 // The view and projection the renderer and the engine's picking agree on.
 Mat4 viewMatrix(const Vec3& cameraPosition, const Quat& cameraRotation);

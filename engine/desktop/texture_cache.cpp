@@ -11,6 +11,18 @@ namespace {
 constexpr int kStep = 32;
 constexpr int kMaxSide = 4096;
 
+// Everything that changes how a text looks, as one cache key.
+std::string textKey(const TextStyle& s, int width, int height, float scale) {
+  std::string key = s.text;
+  key += '\0';
+  for (const float f : {s.color.r, s.color.g, s.color.b, s.color.a, s.lineSpacing, scale})
+    key += std::to_string(f) + ",";
+  for (const int i : {s.fontSize, static_cast<int>(s.alignment), int(s.richText), int(s.bestFit), s.bestFitMinSize,
+                      s.bestFitMaxSize, width, height})
+    key += std::to_string(i) + ",";
+  return key;
+}
+
 int roundUp(int pixels) { return std::clamp((pixels + kStep - 1) / kStep * kStep, kStep, kMaxSide); }
 
 }  // namespace
@@ -32,6 +44,29 @@ std::optional<Vec2> TextureCache::naturalSize(const std::string& path) {
   const auto found = sizes_.find(path);
   if (found != sizes_.end()) return found->second;
   return sizes_.emplace(path, pictureSize(path)).first->second;
+}
+
+void TextTextures::endFrame() {
+  std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+}
+
+const GlTexture& TextTextures::kept(const std::string& key, const std::function<Raster()>& rasterize) {
+  Cached& cached = texts_[key];
+  if (!cached.texture) {
+    const Raster raster = rasterize();
+    cached.texture = std::make_unique<GlTexture>(raster.width, raster.height, raster.rgba.data());
+  }
+  cached.lastFrame = frame_;
+  return *cached.texture;
+}
+
+const GlTexture& TextTextures::boxed(const TextStyle& style, int width, int height, float scale) {
+  return kept(textKey(style, width, height, scale), [&] { return rasterizeText(style, width, height, scale); });
+}
+
+// A width and height of 0 marks the unwrapped form in the key.
+const GlTexture& TextTextures::unwrapped(const TextStyle& style, float scale) {
+  return kept(textKey(style, 0, 0, scale), [&] { return rasterizeUnwrappedText(style, scale); });
 }
 
 }  // namespace engine::desktop

@@ -2,6 +2,7 @@
 // Textures made from picture files, kept while the window lives. A file that
 // cannot be read is tried once and then drawn without its picture.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/desktop/gl_resources.h"
+#include "engine/desktop/raster.h"
 
 namespace engine::desktop {
 
@@ -32,6 +34,28 @@ class TextureCache {
   Log* log_;
   std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<GlTexture>> textures_;
   std::map<std::string, std::optional<Vec2>> sizes_;
+};
+
+// Rasterised texts, kept while they are drawn: a text not asked for between
+// beginFrame and endFrame is dropped at its end.
+class TextTextures {
+ public:
+  void beginFrame() { ++frame_; }
+  void endFrame();
+  // The text laid out in a box of width x height pixels.
+  const GlTexture& boxed(const TextStyle& style, int width, int height, float scale);
+  // The text at its own size, unwrapped (only line breaks break it).
+  const GlTexture& unwrapped(const TextStyle& style, float scale);
+
+ private:
+  struct Cached {
+    std::unique_ptr<GlTexture> texture;
+    unsigned long long lastFrame = 0;
+  };
+  const GlTexture& kept(const std::string& key, const std::function<Raster()>& rasterize);
+
+  unsigned long long frame_ = 0;
+  std::map<std::string, Cached> texts_;
 };
 
 }  // namespace engine::desktop

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
 
 using namespace engine;
@@ -169,6 +170,47 @@ TEST_F(DesktopWindowTest, TheJapaneseTitleIsDrawnInItsTagColour) {
       if (std::abs(p.r - 0xFF) < 40 && std::abs(p.g - 0xD2) < 40 && std::abs(p.b - 0x7F) < 40) ++gold;
     }
   EXPECT_GT(gold, 60);
+}
+
+// The sign's green letters across the screen's width at its height: how many, and their mean x.
+struct Letters {
+  int count = 0;
+  float meanX = 0.0f;
+};
+
+TEST_F(DesktopWindowTest, ASignInTheRoomIsDrawnAnchoredByItsAlignment) {
+  Object& plaque = *scene().findByPath("/Plaque");
+  TextLabel& label = *plaque.getComponent<TextLabel>();
+  const Vec2 at = onScreen("Plaque");
+  const auto letters = [&] {
+    frames(1);
+    const std::vector<unsigned char> rgba = game->window().readPixels();
+    Letters out;
+    for (float y = at.y - 60; y < at.y + 60; y += 3)
+      for (float x = 0; x < 1080; x += 3) {
+        const glm::ivec3 p = pixelAt(rgba, {x, y});
+        if (p.g < p.r + 50 || p.g < p.b + 40) continue;
+        ++out.count;
+        out.meanX += x;
+      }
+    if (out.count > 0) out.meanX /= static_cast<float>(out.count);
+    return out;
+  };
+  // How far right of the object the letters' middle lies, by sign.
+  const struct {
+    TextAlignment alignment;
+    int side;
+  } cases[] = {{TextAlignment::MiddleCenter, 0}, {TextAlignment::MiddleLeft, 1}, {TextAlignment::MiddleRight, -1}};
+  for (const auto& c : cases) {
+    label.alignment = c.alignment;
+    const Letters seen = letters();
+    EXPECT_GT(seen.count, 60) << static_cast<int>(c.alignment);
+    const float offset = seen.meanX - at.x;
+    if (c.side == 0) EXPECT_LT(std::abs(offset), 40.0f);
+    else EXPECT_GT(offset * static_cast<float>(c.side), 120.0f) << static_cast<int>(c.alignment);
+  }
+  plaque.setActive(false);
+  EXPECT_EQ(letters().count, 0);
 }
 
 TEST_F(DesktopWindowTest, AClickOnAShapeTapsItThroughPicking) {
