@@ -172,6 +172,7 @@ void tBox_Pass_Open::describe(engine::ClassBuilder<tBox_Pass_Open>& c) {
 // The lid
 
 void LidAnimator::start() {
+  box_ = getComponent<ContainerBox>();
   if (!tBoxMove_Obj) return;
   const waypoint::Pose rest = waypoint::capture(*tBoxMove_Obj);
   tBoxMove_Obj_Pos_ex = rest.position;
@@ -223,12 +224,13 @@ void LidAnimator::checkSceneData(std::vector<std::string>& problems) const {
 
 void Gimmick_tBoxKey::start() {
   LidAnimator::start();
-  if (const tBox_Key_Open* lock = getComponent<tBox_Key_Open>()) OpenOK_Key = lock->OpenOK_Key;
+  lock_ = getComponent<tBox_Key_Open>();
+  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
 void Gimmick_tBoxKey::update() {
-  tBox_Key_Open* lock = getComponent<tBox_Key_Open>();
+  tBox_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpenLid(*lock);
   showRestoredKey(*lock);

@@ -70,11 +70,12 @@ void System_Item_Open::describe(engine::ClassBuilder<System_Item_Open>& c) {
 
 void Gimmick_SystemItem::start() {
   PartsAnimator::start();
-  if (const System_Item_Open* lock = getComponent<System_Item_Open>()) OpenOK_Item = lock->OpenOK_Item;
+  lock_ = getComponent<System_Item_Open>();
+  if (lock_) OpenOK_Item = lock_->OpenOK_Item;
 }
 
 void Gimmick_SystemItem::update() {
-  System_Item_Open* lock = getComponent<System_Item_Open>();
+  System_Item_Open* lock = lock_.get();
   if (!lock) return;
   restore(*lock);
   unlockSequence(*lock);
@@ -150,10 +151,7 @@ void Gimmick_SystemItem::describe(engine::ClassBuilder<Gimmick_SystemItem>& c) {
 
 // Ordered mechanism
 
-void System_Item_Order::start() {
-  findControllers();
-  peers::setCollider(object(), true);
-}
+void System_Item_Order::start() { startBoxLock(); }
 
 void System_Item_Order::OnClick_Box() {
   if (!inView() || gimmick != lock::kClosed) return;
@@ -187,12 +185,13 @@ void System_Item_Order::describe(engine::ClassBuilder<System_Item_Order>& c) {
 void Gimmick_SystemItem_Order::start() {
   for (std::size_t j = 0; j < SystemMove_Objs.size() && j < points.size(); ++j)
     if (SystemMove_Objs[j]) points[j] = SystemMove_Objs[j]->localPosition();
-  if (const System_Item_Order* lock = getComponent<System_Item_Order>()) OpenOK_Item = lock->OpenOK_Item;
+  lock_ = getComponent<System_Item_Order>();
+  if (lock_) OpenOK_Item = lock_->OpenOK_Item;
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
 void Gimmick_SystemItem_Order::update() {
-  System_Item_Order* lock = getComponent<System_Item_Order>();
+  System_Item_Order* lock = lock_.get();
   if (!lock) return;
   unlockSequence(*lock);
   if (lock->gimmick == lock::kOpening) moveNext(*lock);
