@@ -249,18 +249,10 @@ void Gimmick_tBoxKey::showRestoredKey(const tBox_Key_Open& lock) {
 
 void Gimmick_tBoxKey::unlockSequence(tBox_Key_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Key) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    animate::takeInto(OpenOK_Key, object());
-    peers::showForm(OpenOK_Key, true);
-    waypoint::walkStart(*OpenOK_Key, keyPath(), OKnum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OK_Pspeed, OK_Rspeed};
-    if (waypoint::walkAdvance(*OpenOK_Key, keyPath(), OKnum, speeds, waypoint::Test::Near, frameTime()))
-      open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = keyPath();
+  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Near}, object(), open_anime, OKnum,
+                      frameTime());
   if (open_anime != 2) return;
   if (lock.OpenItem_after == lock::kKeyVanishes) OpenOK_Key->setActive(false);
   else if (lock.OpenItem_after == lock::kKeyReused) peers::showForm(OpenOK_Key, false);

@@ -12,13 +12,6 @@ namespace {
 
 bool formHidden(const engine::ObjectRef& item) { return peers::form(item) && !peers::formShown(item); }
 
-// The used item appears at the mechanism and starts its walk into place.
-void bringUsedItem(const engine::ObjectRef& item, engine::Object& mechanism, const waypoint::Path& path, int& index) {
-  animate::takeInto(item, mechanism);
-  peers::showForm(item, true);
-  waypoint::walkStart(*item, path, index);
-}
-
 }  // namespace
 
 // Item mechanism
@@ -101,16 +94,11 @@ void Gimmick_SystemItem::restore(System_Item_Open& lock) {
 
 void Gimmick_SystemItem::unlockSequence(System_Item_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near, frameTime())) return;
-    open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = usedItemPath();
+  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
+                      frameTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   open_anime = 3;
 }
@@ -204,18 +192,11 @@ void Gimmick_SystemItem_Order::update() {
 
 void Gimmick_SystemItem_Order::unlockSequence(System_Item_Order& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near,
-                               engine().clock().deltaTime()))
-      return;
-    open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = usedItemPath();
+  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
+                      engine().clock().deltaTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   peers::showForm(OpenOK_Item, false);
   open_anime = 3;

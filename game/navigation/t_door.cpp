@@ -285,17 +285,10 @@ void Gimmick_tDoorKey::showKeyInLock(const tDoor_Key_Open& lock) {
 
 void Gimmick_tDoorKey::unlockSequence(tDoor_Key_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Key || !tDoorMove_Obj) return;
-  if (open_anime == 0) {
-    animate::takeInto(OpenOK_Key, *tDoorMove_Obj);
-    peers::showForm(OpenOK_Key, true);
-    waypoint::walkStart(*OpenOK_Key, keyPath(), OKnum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OK_Pspeed, OK_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Key, keyPath(), OKnum, speeds, waypoint::Test::Exact, frameTime())) return;
-    open_anime = 2;
-  }
+  const waypoint::Path path = keyPath();
+  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Exact}, *tDoorMove_Obj, open_anime,
+                      OKnum, frameTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   open_anime = 3;
   lock::playCue(MusicControllerObj, lock::Cue::Stage);
