@@ -172,6 +172,7 @@ void tBox_Pass_Open::describe(engine::ClassBuilder<tBox_Pass_Open>& c) {
 // The lid
 
 void LidAnimator::start() {
+  box_ = getComponent<ContainerBox>();
   if (!tBoxMove_Obj) return;
   const waypoint::Pose rest = waypoint::capture(*tBoxMove_Obj);
   tBoxMove_Obj_Pos_ex = rest.position;
@@ -223,12 +224,13 @@ void LidAnimator::checkSceneData(std::vector<std::string>& problems) const {
 
 void Gimmick_tBoxKey::start() {
   LidAnimator::start();
-  if (const tBox_Key_Open* lock = getComponent<tBox_Key_Open>()) OpenOK_Key = lock->OpenOK_Key;
+  lock_ = getComponent<tBox_Key_Open>();
+  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
 void Gimmick_tBoxKey::update() {
-  tBox_Key_Open* lock = getComponent<tBox_Key_Open>();
+  tBox_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpenLid(*lock);
   showRestoredKey(*lock);
@@ -247,18 +249,10 @@ void Gimmick_tBoxKey::showRestoredKey(const tBox_Key_Open& lock) {
 
 void Gimmick_tBoxKey::unlockSequence(tBox_Key_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Key) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    animate::takeInto(OpenOK_Key, object());
-    peers::showForm(OpenOK_Key, true);
-    waypoint::walkStart(*OpenOK_Key, keyPath(), OKnum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OK_Pspeed, OK_Rspeed};
-    if (waypoint::walkAdvance(*OpenOK_Key, keyPath(), OKnum, speeds, waypoint::Test::Near, frameTime()))
-      open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = keyPath();
+  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Near}, object(), open_anime, OKnum,
+                      frameTime());
   if (open_anime != 2) return;
   if (lock.OpenItem_after == lock::kKeyVanishes) OpenOK_Key->setActive(false);
   else if (lock.OpenItem_after == lock::kKeyReused) peers::showForm(OpenOK_Key, false);

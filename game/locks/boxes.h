@@ -80,7 +80,8 @@ class LidAnimator : public engine::Component, public SceneDataChecked {
   void checkSceneData(std::vector<std::string>& problems) const override;
 
  protected:
-  ContainerBox* box() const { return getComponent<ContainerBox>(); }
+  // The box on this object, found once at start.
+  ContainerBox* box() const { return box_.get(); }
   // A restored box that stays open shows its lid open at once.
   void restoreOpenLid(ContainerBox& lock);
   // Opening and closing motions and their arrivals.
@@ -89,6 +90,9 @@ class LidAnimator : public engine::Component, public SceneDataChecked {
   waypoint::Pose openPose() const { return {tBoxMove_Obj_Pos, tBoxMove_Obj_Rota}; }
   waypoint::Pose restPose() const { return {tBoxMove_Obj_Pos_ex, tBoxMove_Obj_Rota_ex}; }
   float frameTime() const;
+
+ private:
+  engine::ComponentRef<ContainerBox> box_;
 };
 
 class Gimmick_tBoxKey : public LidAnimator {
@@ -112,6 +116,8 @@ class Gimmick_tBoxKey : public LidAnimator {
   void showRestoredKey(const tBox_Key_Open& lock);
   void unlockSequence(tBox_Key_Open& lock);
   waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
+
+  engine::ComponentRef<tBox_Key_Open> lock_;
 };
 
 class Gimmick_tBoxNot : public LidAnimator {

@@ -12,13 +12,6 @@ namespace {
 
 bool formHidden(const engine::ObjectRef& item) { return peers::form(item) && !peers::formShown(item); }
 
-// The used item appears at the mechanism and starts its walk into place.
-void bringUsedItem(const engine::ObjectRef& item, engine::Object& mechanism, const waypoint::Path& path, int& index) {
-  animate::takeInto(item, mechanism);
-  peers::showForm(item, true);
-  waypoint::walkStart(*item, path, index);
-}
-
 }  // namespace
 
 // Item mechanism
@@ -70,11 +63,12 @@ void System_Item_Open::describe(engine::ClassBuilder<System_Item_Open>& c) {
 
 void Gimmick_SystemItem::start() {
   PartsAnimator::start();
-  if (const System_Item_Open* lock = getComponent<System_Item_Open>()) OpenOK_Item = lock->OpenOK_Item;
+  lock_ = getComponent<System_Item_Open>();
+  if (lock_) OpenOK_Item = lock_->OpenOK_Item;
 }
 
 void Gimmick_SystemItem::update() {
-  System_Item_Open* lock = getComponent<System_Item_Open>();
+  System_Item_Open* lock = lock_.get();
   if (!lock) return;
   restore(*lock);
   unlockSequence(*lock);
@@ -100,16 +94,11 @@ void Gimmick_SystemItem::restore(System_Item_Open& lock) {
 
 void Gimmick_SystemItem::unlockSequence(System_Item_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near, frameTime())) return;
-    open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = usedItemPath();
+  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
+                      frameTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   open_anime = 3;
 }
@@ -150,10 +139,7 @@ void Gimmick_SystemItem::describe(engine::ClassBuilder<Gimmick_SystemItem>& c) {
 
 // Ordered mechanism
 
-void System_Item_Order::start() {
-  findControllers();
-  peers::setCollider(object(), true);
-}
+void System_Item_Order::start() { startBoxLock(); }
 
 void System_Item_Order::OnClick_Box() {
   if (!inView() || gimmick != lock::kClosed) return;
@@ -187,12 +173,13 @@ void System_Item_Order::describe(engine::ClassBuilder<System_Item_Order>& c) {
 void Gimmick_SystemItem_Order::start() {
   for (std::size_t j = 0; j < SystemMove_Objs.size() && j < points.size(); ++j)
     if (SystemMove_Objs[j]) points[j] = SystemMove_Objs[j]->localPosition();
-  if (const System_Item_Order* lock = getComponent<System_Item_Order>()) OpenOK_Item = lock->OpenOK_Item;
+  lock_ = getComponent<System_Item_Order>();
+  if (lock_) OpenOK_Item = lock_->OpenOK_Item;
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
 void Gimmick_SystemItem_Order::update() {
-  System_Item_Order* lock = getComponent<System_Item_Order>();
+  System_Item_Order* lock = lock_.get();
   if (!lock) return;
   unlockSequence(*lock);
   if (lock->gimmick == lock::kOpening) moveNext(*lock);
@@ -205,18 +192,11 @@ void Gimmick_SystemItem_Order::update() {
 
 void Gimmick_SystemItem_Order::unlockSequence(System_Item_Order& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) {
-    lock.Seikai_Zoom();
-    bringUsedItem(OpenOK_Item, object(), usedItemPath(), OInum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OI_Pspeed, OI_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Item, usedItemPath(), OInum, speeds, waypoint::Test::Near,
-                               engine().clock().deltaTime()))
-      return;
-    open_anime = 2;
-  }
+  if (open_anime == 0) lock.Seikai_Zoom();
+  const waypoint::Path path = usedItemPath();
+  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
+                      engine().clock().deltaTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   peers::showForm(OpenOK_Item, false);
   open_anime = 3;

@@ -51,6 +51,8 @@ class Gimmick_SystemItem : public PartsAnimator {
   void unlockSequence(System_Item_Open& lock);
   void applyUsedItemFate(const System_Item_Open& lock);
   waypoint::Path usedItemPath() const { return {OpenOK_Item_Pos, OpenOK_Item_Rota}; }
+
+  engine::ComponentRef<System_Item_Open> lock_;
 };
 
 class System_Item_Order : public BoxLock {
@@ -102,6 +104,8 @@ class Gimmick_SystemItem_Order : public engine::Component, public SceneDataCheck
   bool validEntry(int orderIndex) const;
   waypoint::Path usedItemPath() const { return {OpenOK_Item_Pos, OpenOK_Item_Rota}; }
   waypoint::Path offsets() const { return {SystemMove_Obj_Pos, SystemMove_Obj_Rota}; }
+
+  engine::ComponentRef<System_Item_Order> lock_;
 };
 
 }  // namespace game

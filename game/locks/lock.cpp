@@ -67,6 +67,7 @@ void BoxLock::Hozon_Open_box() { saveOpening(progress::kOpenBox); }
 
 void BoxLock::startBoxLock() {
   findControllers();
+  zoom_ = getComponent<Item_Zoom>();
   peers::setCollider(object(), true);
   peers::setCollider(containedItem(), false);
 }
@@ -78,7 +79,7 @@ void BoxLock::commonFrame(TapTargets form) {
 }
 
 void BoxLock::mirrorView() {
-  const Item_Zoom* zoom = getComponent<Item_Zoom>();
+  const Item_Zoom* zoom = zoom_.get();
   if (!zoom) return;
   if (ZoomOnOff == lock::kViewOff && zoom->MyZoomOnOff == zoom::kOn) {
     ZoomOnOff = lock::kViewOn;

@@ -12,9 +12,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/registry.h"
 
 namespace game {
+
+class Item_Zoom;
 
 namespace lock {
 // gimmick
@@ -114,6 +117,8 @@ class BoxLock : public Lock {
  private:
   void mirrorTaken();
   void routeTaps(TapTargets form);
+
+  engine::ComponentRef<Item_Zoom> zoom_;  // the close-up on this object, found at start
 };
 
 }  // namespace game

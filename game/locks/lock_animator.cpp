@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/locks/lock.h"
+#include "game/locks/lock_peers.h"
 
 namespace game::animate {
 
@@ -13,6 +14,17 @@ void rattleUp(engine::Component& animator, const engine::ObjectRef& part, const 
 
 void takeInto(const engine::ObjectRef& item, engine::Object& holder) {
   if (item && item->parent() != &holder) item->setParent(&holder, false);
+}
+
+void walkItemIn(const ItemWalk& walk, engine::Object& holder, int& phase, int& waypointIndex, float dt) {
+  if (phase == 0) {
+    takeInto(walk.item, holder);
+    peers::showForm(walk.item, true);
+    waypoint::walkStart(*walk.item, walk.path, waypointIndex);
+    phase = 1;
+  }
+  if (phase == 1 && waypoint::walkAdvance(*walk.item, walk.path, waypointIndex, walk.speeds, walk.test, dt))
+    phase = 2;
 }
 
 void requireObject(std::vector<std::string>& problems, const engine::ObjectRef& object, std::string_view field) {

@@ -29,6 +29,17 @@ void rattleUp(engine::Component& animator, const engine::ObjectRef& part, const 
 // The item becomes a child of holder, keeping its local placement.
 void takeInto(const engine::ObjectRef& item, engine::Object& holder);
 
+// A used item or key walking into its lock.
+struct ItemWalk {
+  const engine::ObjectRef& item;  // set: the caller checks it
+  const waypoint::Path& path;
+  waypoint::Speeds speeds;
+  waypoint::Test test;
+};
+// Phase 0: the item shows in holder on its first waypoint; phase 1: it walks
+// on, one frame of dt seconds per call; phase 2 once it has arrived.
+void walkItemIn(const ItemWalk& walk, engine::Object& holder, int& phase, int& waypointIndex, float dt);
+
 // Scene-data checks shared by the animators.
 void requireObject(std::vector<std::string>& problems, const engine::ObjectRef& object, std::string_view field);
 void requireWalk(std::vector<std::string>& problems, const std::vector<engine::Vec3>& positions,

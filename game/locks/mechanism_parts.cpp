@@ -21,6 +21,7 @@ void switchOffAtEnd(const engine::ObjectRef& part, std::string_view kesu) {
 }  // namespace
 
 void PartsAnimator::start() {
+  mechanism_ = getComponent<OpeningMechanism>();
   if (const OpeningMechanism* lock = mechanism(); lock && lock->NewGet_Item) NewGet_Item = lock->NewGet_Item;
   MusicControllerObj = scene().findWithTag("MusicController");
 }
@@ -97,7 +98,7 @@ void PartsAnimator::checkSceneData(std::vector<std::string>& problems) const {
     animate::requireAsLong(problems, SystemMove_Obj2_Rota.size(), SystemMove_Obj_Pos.size(), "SystemMove_Obj2_Rota",
                            "SystemMove_Obj_Pos");
   }
-  const OpeningMechanism* lock = mechanism();
+  const auto* lock = getComponent<OpeningMechanism>();
   if ((lock && lock->NewGet_Item) || NewGet_Item)
     animate::requireWalk(problems, NewGet_Item_Pos, NewGet_Item_Rota, "NewGet_Item");
 }

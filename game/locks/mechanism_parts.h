@@ -59,7 +59,8 @@ class PartsAnimator : public engine::Component, public SceneDataChecked {
   static void describeContainedItem(engine::ClassBuilder<D>& c);
 
  protected:
-  OpeningMechanism* mechanism() const { return getComponent<OpeningMechanism>(); }
+  // The mechanism on this object, found once at start.
+  OpeningMechanism* mechanism() const { return mechanism_.get(); }
   // The finished look of a continued game: parts at their ends, the item out.
   void restoreFinished(BoxLock& lock);
   // The contained item waits hidden on its first waypoint.
@@ -74,6 +75,8 @@ class PartsAnimator : public engine::Component, public SceneDataChecked {
   waypoint::Path firstPath() const { return {SystemMove_Obj_Pos, SystemMove_Obj_Rota}; }
   waypoint::Path secondPath() const { return {SystemMove_Obj2_Pos, SystemMove_Obj2_Rota}; }
   waypoint::Path itemPath() const { return {NewGet_Item_Pos, NewGet_Item_Rota}; }
+
+  engine::ComponentRef<OpeningMechanism> mechanism_;
 };
 
 template <class D>

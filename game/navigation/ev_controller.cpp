@@ -9,11 +9,12 @@
 
 namespace game {
 
-MainCameraController* EvController::camera() const { return cameraControllerOf(MainCameraControllerObj); }
+MainCameraController* EvController::camera() const { return camera_.get(); }
 
 void EvController::start() {
   GameControllerObj = scene().findWithTag("GameController");
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
+  camera_ = cameraControllerOf(MainCameraControllerObj);
   MusicControllerObj = scene().findWithTag("MusicController");
   MainCameraController* cam = camera();
   if (cam) MainCameraObj = cam->MainCameraObj;

@@ -48,6 +48,7 @@ class EvController : public engine::Component {
   static void describe(engine::ClassBuilder<EvController>& c);
 
  private:
+  engine::ComponentRef<MainCameraController> camera_;  // found by tag at start
   MainCameraController* camera() const;
   void placeAtSavedStop();
   void ride(float dt);

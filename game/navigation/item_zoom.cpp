@@ -7,10 +7,13 @@
 
 namespace game {
 
-void Item_Zoom::start() { MainCameraControllerObj = scene().findWithTag("MainCameraController"); }
+void Item_Zoom::start() {
+  MainCameraControllerObj = scene().findWithTag("MainCameraController");
+  camera_ = cameraControllerOf(MainCameraControllerObj);
+}
 
 void Item_Zoom::update() {
-  const MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  const MainCameraController* cam = camera_.get();
   if (cam && MyZoomOnOff == zoom::kOn && !cam->zoomed()) MyZoomOnOff = zoom::kOff;
 }
 
@@ -23,7 +26,7 @@ bool Item_Zoom::liesInsideBox() const {
 
 void Item_Zoom::OnClick_Zoom() {
   if (MyZoomOnOff != zoom::kOff || liesInsideBox()) return;
-  MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  MainCameraController* cam = camera_.get();
   if (!cam) return;
   cam->zoomOnto(object(), cameraPosZoom, cameraRoteZoom);
   MyZoomOnOff = zoom::kOn;

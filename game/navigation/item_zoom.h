@@ -11,6 +11,8 @@
 
 namespace game {
 
+class MainCameraController;
+
 namespace zoom {
 inline constexpr std::string_view kOn = "On";  // MyZoomOnOff
 inline constexpr std::string_view kOff = "Off";
@@ -32,6 +34,8 @@ class Item_Zoom : public engine::Component {
 
  private:
   bool liesInsideBox() const;
+
+  engine::ComponentRef<MainCameraController> camera_;  // found by tag at start
 };
 
 }  // namespace game

@@ -26,9 +26,10 @@ void DoorLock::start() {
   if (findsItemControls) findControllers();
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
   GameControllerObj = scene().findWithTag("GameController");
+  camera_ = cameraControllerOf(MainCameraControllerObj);
 }
 
-MainCameraController* DoorLock::camera() const { return cameraControllerOf(MainCameraControllerObj); }
+MainCameraController* DoorLock::camera() const { return camera_.get(); }
 
 void DoorLock::requestRooms(bool open) const { askForRooms(GameControllerObj, open); }
 
@@ -189,11 +190,15 @@ void tDoor_Not_Open::describe(engine::ClassBuilder<tDoor_Not_Open>& c) {
 void LeafAnimator::start() {
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
   GameControllerObj = scene().findWithTag("GameController");
+  door_ = getComponent<DoorLock>();
+  game_ = GameControllerObj ? GameControllerObj->getComponent<GameController>() : nullptr;
   if (!tDoorMove_Obj) return;
   const waypoint::Pose rest = waypoint::capture(*tDoorMove_Obj);
   tDoorMove_Obj_Pos_ex = rest.position;
   tDoorMove_Obj_Rota_ex = rest.euler;
 }
+
+const GameController* LeafAnimator::game() const { return game_.get(); }
 
 float LeafAnimator::frameTime() const { return engine().clock().deltaTime(); }
 
@@ -255,11 +260,12 @@ void LeafAnimator::checkSceneData(std::vector<std::string>& problems) const {
 void Gimmick_tDoorKey::start() {
   LeafAnimator::start();
   MusicControllerObj = scene().findWithTag("MusicController");
-  if (const tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>()) OpenOK_Key = lock->OpenOK_Key;
+  lock_ = getComponent<tDoor_Key_Open>();
+  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
 }
 
 void Gimmick_tDoorKey::update() {
-  tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>();
+  tDoor_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpen(*lock);
   showKeyInLock(*lock);
@@ -279,17 +285,10 @@ void Gimmick_tDoorKey::showKeyInLock(const tDoor_Key_Open& lock) {
 
 void Gimmick_tDoorKey::unlockSequence(tDoor_Key_Open& lock) {
   if (lock.gimmick != lock::kUnlocked || !OpenOK_Key || !tDoorMove_Obj) return;
-  if (open_anime == 0) {
-    animate::takeInto(OpenOK_Key, *tDoorMove_Obj);
-    peers::showForm(OpenOK_Key, true);
-    waypoint::walkStart(*OpenOK_Key, keyPath(), OKnum);
-    open_anime = 1;
-  }
-  if (open_anime == 1) {
-    const waypoint::Speeds speeds{OK_Pspeed, OK_Rspeed};
-    if (!waypoint::walkAdvance(*OpenOK_Key, keyPath(), OKnum, speeds, waypoint::Test::Exact, frameTime())) return;
-    open_anime = 2;
-  }
+  const waypoint::Path path = keyPath();
+  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Exact}, *tDoorMove_Obj, open_anime,
+                      OKnum, frameTime());
+  if (open_anime == 1) return;
   lock.gimmick = lock::kOpening;
   open_anime = 3;
   lock::playCue(MusicControllerObj, lock::Cue::Stage);
@@ -349,10 +348,15 @@ void Gimmick_tDoorPass::describe(engine::ClassBuilder<Gimmick_tDoorPass>& c) {
 
 // Door without a lock: a passage opens by itself, and again after each closing.
 
+void Gimmick_tDoorNot::start() {
+  LeafAnimator::start();
+  lock_ = getComponent<tDoor_Not_Open>();
+}
+
 void Gimmick_tDoorNot::update() {
-  auto* lock = getComponent<tDoor_Not_Open>();
+  tDoor_Not_Open* lock = lock_.get();
   if (!lock) return;
-  const GameController* game = GameControllerObj ? GameControllerObj->getComponent<GameController>() : nullptr;
+  const GameController* game = this->game();
   if (lock->gimmick == lock::kClosed && lock->Door_Ari_Nashi == door::kPassage && game &&
       game->doorOpenON != flow::kDoorRequestOn) {
     lock->gimmick = lock::kOpening;

@@ -66,6 +66,8 @@ class DoorLock : public Lock {
 
  private:
   void zoomIn(MainCameraController& cam);
+
+  engine::ComponentRef<MainCameraController> camera_;  // found by tag at start
 };
 
 class tDoor_Key_Open : public DoorLock {
@@ -131,13 +133,19 @@ class LeafAnimator : public engine::Component, public SceneDataChecked {
   static void describeLeaf(engine::ClassBuilder<D>& c);
 
  protected:
-  DoorLock* door() const { return getComponent<DoorLock>(); }
+  // The door on this object and the main scene controller, found once at start.
+  DoorLock* door() const { return door_.get(); }
+  const GameController* game() const;
   void restoreOpen(DoorLock& lock);
   void moveLeaf(DoorLock& lock);
   void rattle(DoorLock& lock);
   float frameTime() const;
   waypoint::Pose openPose() const { return {tDoorMove_Obj_Pos, tDoorMove_Obj_Rota}; }
   waypoint::Pose restPose() const { return {tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex}; }
+
+ private:
+  engine::ComponentRef<DoorLock> door_;
+  engine::ComponentRef<GameController> game_;
 };
 
 class Gimmick_tDoorKey : public LeafAnimator {
@@ -161,6 +169,8 @@ class Gimmick_tDoorKey : public LeafAnimator {
   void showKeyInLock(const tDoor_Key_Open& lock);
   void unlockSequence(tDoor_Key_Open& lock);
   waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
+
+  engine::ComponentRef<tDoor_Key_Open> lock_;
 };
 
 class Gimmick_tDoorPass : public LeafAnimator {
@@ -175,9 +185,13 @@ class Gimmick_tDoorPass : public LeafAnimator {
 
 class Gimmick_tDoorNot : public LeafAnimator {
  public:
+  void start() override;
   void update() override;
 
   static void describe(engine::ClassBuilder<Gimmick_tDoorNot>& c);
+
+ private:
+  engine::ComponentRef<tDoor_Not_Open> lock_;
 };
 
 template <class D>

@@ -8,7 +8,7 @@
 
 namespace game {
 
-engine::BoxCollider* Zoom_Telescope::collider() const { return getComponent<engine::BoxCollider>(); }
+engine::BoxCollider* Zoom_Telescope::collider() const { return collider_.get(); }
 
 void Zoom_Telescope::showView(bool view) {
   if (PlaneCoverObj) PlaneCoverObj->setActive(!view);
@@ -17,6 +17,8 @@ void Zoom_Telescope::showView(bool view) {
 
 void Zoom_Telescope::start() {
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
+  camera_ = cameraControllerOf(MainCameraControllerObj);
+  collider_ = getComponent<engine::BoxCollider>();
   GetItemControllerObj = scene().findWithTag("GetItemController");
   if (PlaneCoverObj) PlaneCoverObj->setActive(true);
   if (engine::BoxCollider* box = collider()) box->enabled = true;
@@ -24,7 +26,7 @@ void Zoom_Telescope::start() {
 
 void Zoom_Telescope::update() {
   engine::BoxCollider* box = collider();
-  const MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  const MainCameraController* cam = camera_.get();
   if (!box || !cam) return;
   if (!box->enabled && cam->cameraZoom == camera::kZoomOff) {
     box->enabled = true;
@@ -45,7 +47,7 @@ bool Zoom_Telescope::rightItemSelected() const {
 
 void Zoom_Telescope::OnClick_Zoom_Telescope() {
   if (MyZoomOnOff != zoom::kOff || !rightItemSelected()) return;
-  MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  MainCameraController* cam = camera_.get();
   if (!cam) return;
   cam->zoomOnto(object(), cameraPosZoom, cameraRoteZoom);
   MyZoomOnOff = zoom::kOn;

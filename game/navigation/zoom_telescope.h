@@ -14,6 +14,8 @@ class BoxCollider;
 
 namespace game {
 
+class MainCameraController;
+
 class Zoom_Telescope : public engine::Component {
  public:
   engine::ObjectRef TelescopeOK_Item;
@@ -34,6 +36,10 @@ class Zoom_Telescope : public engine::Component {
 
  private:
   engine::BoxCollider* collider() const;
+
+  // The own collider and the camera controller, found once at start.
+  engine::ComponentRef<engine::BoxCollider> collider_;
+  engine::ComponentRef<MainCameraController> camera_;
   bool rightItemSelected() const;
   void showView(bool view);
 };

@@ -7,16 +7,18 @@
 
 namespace game {
 
-engine::BoxCollider* Zoom_Zone::collider() const { return getComponent<engine::BoxCollider>(); }
+engine::BoxCollider* Zoom_Zone::collider() const { return collider_.get(); }
 
 void Zoom_Zone::start() {
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
+  camera_ = cameraControllerOf(MainCameraControllerObj);
+  collider_ = getComponent<engine::BoxCollider>();
   if (engine::BoxCollider* box = collider()) box->enabled = true;
 }
 
 void Zoom_Zone::update() {
   engine::BoxCollider* box = collider();
-  const MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  const MainCameraController* cam = camera_.get();
   if (!box || !cam) return;
   if (!box->enabled && cam->cameraZoom == camera::kZoomOff) {
     box->enabled = true;
@@ -26,7 +28,7 @@ void Zoom_Zone::update() {
 }
 
 void Zoom_Zone::OnClick_Zoom_Zone() {
-  MainCameraController* cam = cameraControllerOf(MainCameraControllerObj);
+  MainCameraController* cam = camera_.get();
   if (!cam || cam->cameraZoom != camera::kZoomOff) return;
   cam->zoomOnto(object(), cameraPosZoom, cameraRoteZoom);
 }

@@ -11,6 +11,8 @@ class BoxCollider;
 
 namespace game {
 
+class MainCameraController;
+
 class Zoom_Zone : public engine::Component {
  public:
   engine::Vec3 cameraPosZoom{0.0f};
@@ -26,6 +28,10 @@ class Zoom_Zone : public engine::Component {
 
  private:
   engine::BoxCollider* collider() const;
+
+  // The own collider and the camera controller, found once at start.
+  engine::ComponentRef<engine::BoxCollider> collider_;
+  engine::ComponentRef<MainCameraController> camera_;
 };
 
 }  // namespace game
