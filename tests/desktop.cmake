@@ -18,16 +18,23 @@ target_compile_definitions(desktop_window_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_
 
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
+  # xvfb-run sometimes fails to clean up its own temporary folder when several
+  # run at once and then exits with its own status: the tests judge what the
+  # program printed and its own exit status, never xvfb-run's.
+  set(XVFB ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
   add_test(NAME desktop_window_tests
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:desktop_window_tests>)
+    COMMAND ${XVFB} sh -c "\"$0\" 2>&1; echo \"exit status $?\"" $<TARGET_FILE:desktop_window_tests>)
   set_tests_properties(desktop_window_tests PROPERTIES
+    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\].*exit status 0"
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]"
     ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
     TIMEOUT 600)
   # A scenario played in the window passes or fails as under zephtara-run, exit status included.
-  set(DESKTOP_PLAY ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:zephtara> --demo --windowed 270x480 --script)
+  set(DESKTOP_PLAY ${XVFB} $<TARGET_FILE:zephtara> --demo --windowed 270x480 --script)
   add_test(NAME desktop_script_passes COMMAND ${DESKTOP_PLAY} ${DESKTOP_TEST_DIR}/play_demo.scn)
   add_test(NAME desktop_script_fails
-    COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo \"exit status $?\"" ${DESKTOP_PLAY} ${DESKTOP_TEST_DIR}/play_demo_fails.scn)
+    COMMAND ${XVFB} sh -c "\"$0\" \"$@\" 2>&1; echo \"exit status $?\""
+            $<TARGET_FILE:zephtara> --demo --windowed 270x480 --script ${DESKTOP_TEST_DIR}/play_demo_fails.scn)
   set_tests_properties(desktop_script_passes PROPERTIES PASS_REGULAR_EXPRESSION "play_demo.scn: passed")
   set_tests_properties(desktop_script_fails PROPERTIES PASS_REGULAR_EXPRESSION
     "play_demo_fails.scn:5: expected the log line \"demo tap: Orb\".*exit status 1")
