@@ -1,6 +1,7 @@
 #pragma once
-// A pair of objects that walk their waypoints one second after a set of item
-// mechanisms has finished, and rest on their last waypoints.
+// Movers that wait for a set of item mechanisms to finish: wSpecial_Move walks a
+// pair of objects along their waypoints one second later and rests them on their
+// last waypoints; wSpecial_Move00 only waits, writing its lines to the log.
 
 #include <string>
 #include <vector>
@@ -51,6 +52,32 @@ class wSpecial_Move : public engine::Component, public SceneDataChecked {
   int open_anime = mover::kWaiting;
   float timer = 0.0f;
   engine::ObjectRef MusicControllerObj;
+};
+
+
+// The waiting of a mover without its motion: once its mechanisms have
+// finished it counts out three seconds, writing its lines to the log.
+namespace mover {
+inline constexpr const char* kStartedLine = "発動＋＋＋＋＋＋＋";
+inline constexpr const char* kEndedLine = "終了ーーーーーー";
+inline constexpr int kLastWait = 3;
+inline constexpr int kEnding = 4;
+inline constexpr int kEnded = 5;
+}  // namespace mover
+
+class wSpecial_Move00 : public engine::Component, public SceneDataChecked {
+ public:
+  std::vector<engine::ObjectRef> System_Item_OpenChecks;
+
+  void update() override;
+  int state() const { return open_anime; }
+
+  void checkSceneData(std::vector<std::string>& problems) const override;
+  static void describe(engine::ClassBuilder<wSpecial_Move00>& c);
+
+ private:
+  int open_anime = 0;
+  float timer = 0.0f;
 };
 
 }  // namespace game
