@@ -16,13 +16,8 @@ endif()
 
 set(INVENTORY_SCENARIOS take_item item_kinds selection combine restore)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
-  string(REPLACE ":" "_" suffix ${order})
-  set(run SCENES ${INVENTORY_FIXTURES} ASSETS ${INVENTORY_FIXTURES}/assets --quiet --order ${order})
-  foreach(script IN LISTS INVENTORY_SCENARIOS)
-    add_scenario_test(inventory_${script}_${suffix} ${INVENTORY_SCRIPTS}/${script}.scn ${run})
-  endforeach()
-endforeach()
+add_scenarios_in_every_order(inventory ${INVENTORY_SCRIPTS} SCRIPTS ${INVENTORY_SCENARIOS}
+  RUN SCENES ${INVENTORY_FIXTURES} ASSETS ${INVENTORY_FIXTURES}/assets --quiet)
 
 # Items and recipes missing what the inventory needs are scene errors.
 add_scenario_test(inventory_scene_checked ${INVENTORY_SCRIPTS}/bad_items.scn

@@ -17,12 +17,11 @@ set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
   doors plain_door reused_key)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
+add_scenarios_in_every_order(locks ${LOCKS_SCRIPTS} SCRIPTS ${LOCKS_SCENARIOS}
+  RUN SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet)
+foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet --order ${order})
-  foreach(script IN LISTS LOCKS_SCENARIOS)
-    add_scenario_test(locks_${script}_${suffix} ${LOCKS_SCRIPTS}/${script}.scn ${run})
-  endforeach()
   add_scenario_test(locks_tap_box_continue_${suffix} ${LOCKS_SCRIPTS}/tap_box_first.scn DATA_DIR ${run}
     THEN ${LOCKS_SCRIPTS}/tap_box_again.scn)
   add_scenario_test(locks_key_box_continue_${suffix} ${LOCKS_SCRIPTS}/key_box_quit.scn DATA_DIR ${run}

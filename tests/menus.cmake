@@ -17,12 +17,11 @@ set(MENUS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus)
 set(MENUS_SCENARIOS title_fresh title_saved title_continue title_settings_only title_language
   title_foreign_language title_howto settings settings_start_labels settings_language flash)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
+add_scenarios_in_every_order(menus ${MENUS_SCRIPTS} SCRIPTS ${MENUS_SCENARIOS}
+  RUN SCENES ${MENUS_FIXTURES} --quiet)
+foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${MENUS_FIXTURES} --quiet --order ${order})
-  foreach(script IN LISTS MENUS_SCENARIOS)
-    add_scenario_test(menus_${script}_${suffix} ${MENUS_SCRIPTS}/${script}.scn ${run})
-  endforeach()
   # A step of 1/64 second sums exactly, so every leg ends on a known frame.
   add_scenario_test(menus_title_sweep_${suffix} ${MENUS_SCRIPTS}/title_sweep.scn ${run} --step 0.015625)
   # The real title scene from the source tree, tapped through picking.

@@ -17,13 +17,8 @@ set(MENUS2_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus2)
 set(MENUS2_SCENARIOS hints enlarged_item answers rewarded_offline rewarded_not_ready interstitial_fill interstitial_missing
   finale finale_language finale_replay)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
-  string(REPLACE ":" "_" suffix ${order})
-  set(run SCENES ${MENUS2_FIXTURES} ASSETS ${MENUS2_FIXTURES}/assets --quiet --order ${order})
-  foreach(script IN LISTS MENUS2_SCENARIOS)
-    add_scenario_test(menus2_${script}_${suffix} ${MENUS2_SCRIPTS}/${script}.scn ${run})
-  endforeach()
-endforeach()
+add_scenarios_in_every_order(menus2 ${MENUS2_SCRIPTS} SCRIPTS ${MENUS2_SCENARIOS}
+  RUN SCENES ${MENUS2_FIXTURES} ASSETS ${MENUS2_FIXTURES}/assets --quiet)
 
 # A finale that waits on anything but an item mechanism is a scene error with file and line.
 add_scenario_test(menus2_finale_checked ${MENUS2_SCRIPTS}/bad_finale.scn

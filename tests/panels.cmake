@@ -18,13 +18,8 @@ set(PANELS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
 set(PANELS_SCENARIOS letter_dials image_dials door_and_stray hint_solved restored push_order box_pushing)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
-  string(REPLACE ":" "_" suffix ${order})
-  foreach(script IN LISTS PANELS_SCENARIOS)
-    add_scenario_test(panels_${script}_${suffix} ${PANELS_SCRIPTS}/${script}.scn
-      SCENES ${PANELS_FIXTURES} ASSETS ${PANELS_ASSETS} --quiet --order ${order})
-  endforeach()
-endforeach()
+add_scenarios_in_every_order(panels ${PANELS_SCRIPTS} SCRIPTS ${PANELS_SCENARIOS}
+  RUN SCENES ${PANELS_FIXTURES} ASSETS ${PANELS_ASSETS} --quiet)
 
 # Each faulty panel of BadPanels.yaml is reported with its file and line.
 set(PANELS_LOAD_ERRORS

@@ -11,13 +11,8 @@ set(PANELS2_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
 set(PANELS2_SCENARIOS line rotation slide solution_shown no_lock)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
-  string(REPLACE ":" "_" suffix ${order})
-  set(run SCENES ${PANELS2_FIXTURES} ASSETS ${PANELS2_ASSETS} --quiet --order ${order})
-  foreach(script IN LISTS PANELS2_SCENARIOS)
-    add_scenario_test(panels2_${script}_${suffix} ${PANELS2_SCRIPTS}/${script}.scn ${run})
-  endforeach()
-endforeach()
+add_scenarios_in_every_order(panels2 ${PANELS2_SCRIPTS} SCRIPTS ${PANELS2_SCENARIOS}
+  RUN SCENES ${PANELS2_FIXTURES} ASSETS ${PANELS2_ASSETS} --quiet)
 
 # Tiles that do not hold together are scene errors with file and line.
 set(PANELS2_LOAD_ERRORS

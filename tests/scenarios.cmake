@@ -46,6 +46,22 @@ function(add_scenario_test name script)
   set_tests_properties(${name} PROPERTIES LABELS scenario)
 endfunction()
 
+# Every game scenario runs under each of these per-frame orders: the game must
+# tolerate any order the engine chooses.
+set(ZEPH_UPDATE_ORDERS scene reverse shuffle:7 shuffle:4242)
+
+# Registers PREFIX_SCRIPT_ORDER for each SCRIPT (a name in DIR) under every
+# update order, with the RUN arguments of add_scenario_test before --order.
+function(add_scenarios_in_every_order prefix dir)
+  cmake_parse_arguments(PARSE_ARGV 2 S "" "" "SCRIPTS;RUN")
+  foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
+    string(REPLACE ":" "_" suffix ${order})
+    foreach(script IN LISTS S_SCRIPTS)
+      add_scenario_test(${prefix}_${script}_${suffix} ${dir}/${script}.scn ${S_RUN} --order ${order})
+    endforeach()
+  endforeach()
+endfunction()
+
 # Each area keeps its scenario tests in tests/scenarios/<area>/scenarios.cmake.
 file(GLOB ZEPH_SCENARIO_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/*/scenarios.cmake)
 foreach(list_file IN LISTS ZEPH_SCENARIO_LISTS)

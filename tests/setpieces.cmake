@@ -18,13 +18,8 @@ set(SETPIECES_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/setpieces)
 set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction elevator_distance warp warp_once warp_effect compass
   room_map movers awaiting_movers figures scatter)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
-  string(REPLACE ":" "_" suffix ${order})
-  set(run SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet --order ${order})
-  foreach(script IN LISTS SETPIECES_SCENARIOS)
-    add_scenario_test(setpieces_${script}_${suffix} ${SETPIECES_SCRIPTS}/${script}.scn ${run})
-  endforeach()
-endforeach()
+add_scenarios_in_every_order(setpieces ${SETPIECES_SCRIPTS} SCRIPTS ${SETPIECES_SCENARIOS}
+  RUN SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet)
 
 # What the set pieces need of the scene data is checked at load, with file and line.
 set(SETPIECES_BAD_DATA

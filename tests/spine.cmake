@@ -16,12 +16,11 @@ set(SPINE_SCENARIOS
   new_game continue_music saved_index_outside turning single_viewpoint first_frame glide_timing
   distance_timing elevator closeup_back zone room_move room_mode back_key sound_cues)
 
-foreach(order scene reverse shuffle:7 shuffle:4242)
+add_scenarios_in_every_order(spine ${SPINE_SCRIPTS} SCRIPTS ${SPINE_SCENARIOS}
+  RUN SCENES ${SPINE_FIXTURES} ASSETS ${SPINE_FIXTURES}/assets --quiet)
+foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${SPINE_FIXTURES} ASSETS ${SPINE_FIXTURES}/assets --quiet --order ${order})
-  foreach(script IN LISTS SPINE_SCENARIOS)
-    add_scenario_test(spine_${script}_${suffix} ${SPINE_SCRIPTS}/${script}.scn ${run})
-  endforeach()
   add_scenario_test(spine_quit_zoomed_${suffix} ${SPINE_SCRIPTS}/quit_zoomed_first.scn DATA_DIR ${run}
     THEN ${SPINE_SCRIPTS}/quit_zoomed_again.scn)
 endforeach()
