@@ -42,6 +42,7 @@ void GameView::draw(const Scene* scene, Vec2 shake, const Overlay& overlay) {
   painter_->setViewport(still);
   if (overlay) overlay(*painter_);
   painter_->end();
+  textures_->endFrame();
 }
 
 }  // namespace engine::desktop

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kStep = 32;
 constexpr int kMaxSide = 4096;
+// About five seconds at 60 frames per second: a panel closed and opened again
+// soon after finds its pictures still there.
+constexpr unsigned long long kKeptFrames = 300;
 
 // Everything that changes how a text looks, as one cache key.
 std::string textKey(const TextStyle& s, int width, int height, float scale) {
@@ -30,14 +33,25 @@ int roundUp(int pixels) { return std::clamp((pixels + kStep - 1) / kStep * kStep
 const GlTexture* TextureCache::picture(const std::string& path, int width, int height, bool repeat) {
   const auto key = std::make_tuple(path, roundUp(width), roundUp(height), repeat);
   const auto found = textures_.find(key);
-  if (found != textures_.end()) return found->second.get();
+  if (found != textures_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.texture.get();
+  }
   const std::optional<Raster> raster = rasterizePicture(path, std::get<1>(key), std::get<2>(key));
   if (!raster) log_->warning("cannot read the picture " + path);
   auto texture = raster ? std::make_unique<GlTexture>(raster->width, raster->height, raster->rgba.data(), repeat)
                         : nullptr;
   const GlTexture* result = texture.get();
-  textures_.emplace(key, std::move(texture));
+  textures_.emplace(key, Kept{std::move(texture), frame_});
   return result;
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  // Unreadable files stay, so each is reported once.
+  std::erase_if(textures_, [this](const auto& entry) {
+    return entry.second.texture && frame_ - entry.second.lastFrame > kKeptFrames;
+  });
 }
 
 std::optional<Vec2> TextureCache::naturalSize(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
-// Textures made from picture files, kept while the window lives. A file that
-// cannot be read is tried once and then drawn without its picture.
+// Textures made from picture files. A size not drawn for a few seconds is
+// dropped, so a picture that grows or shrinks (a spinning effect, a window
+// being resized) does not keep a texture for every size it passed through.
+// A file that cannot be read is tried once and then drawn without its picture.
 
 #include <functional>
 #include <map>
@@ -29,10 +31,18 @@ class TextureCache {
     textures_.clear();
     sizes_.clear();
   }
+  // Once per drawn frame: drops the sizes not asked for lately.
+  void endFrame();
+  std::size_t textureCount() const { return textures_.size(); }
 
  private:
+  struct Kept {
+    std::unique_ptr<GlTexture> texture;  // null: the file could not be read
+    unsigned long long lastFrame = 0;
+  };
   Log* log_;
-  std::map<std::tuple<std::string, int, int, bool>, std::unique_ptr<GlTexture>> textures_;
+  unsigned long long frame_ = 0;
+  std::map<std::tuple<std::string, int, int, bool>, Kept> textures_;
   std::map<std::string, std::optional<Vec2>> sizes_;
 };
 

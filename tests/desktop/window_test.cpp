@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/desktop/demo_tap_counter.h"
 #include "engine/desktop/desktop_game.h"
+#include "engine/desktop/texture_cache.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
@@ -331,6 +332,24 @@ TEST_F(DesktopWindowTest, OnlySafeWebAddressesAreHandedOn) {
   DeviceServices& device = game->engine().device();
   for (const char* address : {"http://example.com", "file:///etc/passwd", "https://x.com/a b", "javascript:alert(1)"})
     EXPECT_FALSE(device.openWebAddress(address)) << address;
+}
+
+// A growing picture (the warp's swirl) passes through many sizes; only the
+// sizes drawn lately keep a texture, and a dropped size is drawn again anew.
+TEST_F(DesktopWindowTest, APictureKeepsOnlyTheSizesDrawnLately) {
+  TextureCache cache(game->engine().log());
+  const std::string picture = std::string(ZEPH_SOURCE_DIR) + "/assets/ui/touch-ring.svg";
+  for (int side = 32; side <= 2048; side += 32) {
+    ASSERT_NE(cache.picture(picture, side, side), nullptr);
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.textureCount(), 64u);
+  for (int i = 0; i < 400; ++i) {
+    ASSERT_NE(cache.picture(picture, 64, 64), nullptr);
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.textureCount(), 1u);
+  EXPECT_NE(cache.picture(picture, 2048, 2048), nullptr);
 }
 
 }  // namespace
