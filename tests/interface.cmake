@@ -11,7 +11,7 @@ endif()
 set(INTERFACE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/interface)
 
 add_scenarios_in_every_order(interface ${INTERFACE_SCRIPTS}
-  SCRIPTS settings room_name map hint navigation
+  SCRIPTS settings room_name map hint held_item navigation
   RUN SCENES ${ZEPH_SOURCE_DIR}/scenes ASSETS ${ZEPH_SOURCE_DIR}/assets --quiet)
 
 add_scenario_test(interface_scene_loads ${ZEPH_SOURCE_DIR}/scenes/MainScene.yaml --check
