@@ -1,0 +1,24 @@
+# The game scene itself (scenes/MainScene.yaml and scenes/main/**): a new game,
+# a key door opened through the player's taps, a tap door closing behind the
+# player, and the walk through all fifteen rooms up to the burial chamber, each
+# under the scene order, reversed and shuffled; and the walk played in the window.
+
+if(NOT COMMAND add_scenario_test)
+  return()
+endif()
+
+set(MAIN_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/main)
+set(MAIN_SCENARIOS new_game key_door tap_door walk_through)
+
+add_scenarios_in_every_order(main ${MAIN_SCRIPTS} SCRIPTS ${MAIN_SCENARIOS}
+  RUN SCENES ${ZEPH_SOURCE_DIR}/scenes ASSETS ${ZEPH_SOURCE_DIR}/assets --quiet)
+
+# The desktop game shows every room: the walk played visibly, in the game's own scenes.
+if(DESKTOP_PLAY)
+  add_test(NAME main_desktop_walk_through
+    COMMAND ${DESKTOP_PLAY} ${MAIN_SCRIPTS}/walk_through.scn --scenes ${ZEPH_SOURCE_DIR}/scenes)
+  set_tests_properties(main_desktop_walk_through PROPERTIES
+    PASS_REGULAR_EXPRESSION "walk_through.scn: passed"
+    ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}"
+    TIMEOUT 600)
+endif()
