@@ -57,7 +57,8 @@ std::string demoScenesDir(const std::string& dataDir) {
 }
 
 // The game's own scenes once they exist (unless the demo room is asked for); the demo room until then.
-void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo) {
+void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo,
+                  const std::string& firstScene = "OpeningScene") {
   const fs::path scenes = fs::path(dataDir) / "scenes";
   std::error_code ec;
   const bool gameScenes = !demo && fs::is_regular_file(scenes / "OpeningScene.yaml", ec);
@@ -65,7 +66,7 @@ void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& d
   auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, dataDir + "/assets"});
   game::addGameSceneRules(*library);
   setup.scenes = std::move(library);
-  setup.firstScene = gameScenes ? "OpeningScene" : engine::desktop::kDemoSceneName;
+  setup.firstScene = gameScenes ? firstScene : std::string(engine::desktop::kDemoSceneName);
 }
 
 std::unique_ptr<engine::SqlitePreferenceStore> openStore(const std::string& dataDir) {
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
   if (!store) return fail("cannot open the saved data", 1);
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
-  chooseScenes(setup, gameDataDir(), options.demo);
+  chooseScenes(setup, gameDataDir(), options.demo, options.scene.empty() ? "OpeningScene" : options.scene);
   setup.shortcuts = navigationKeys();
 
   std::string error;

@@ -39,6 +39,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
        }},
       {"--script", [](DesktopOptions& o, const std::string& v) { o.script = v; return !v.empty(); }},
       {"--scenes", [](DesktopOptions& o, const std::string& v) { o.scenesDir = v; return !v.empty(); }},
+      {"--scene", [](DesktopOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
       {"--frame-stats", [](DesktopOptions& o, const std::string& v) {
          const auto n = parseInt(v, 1, 1000000);
          if (n) o.frameStats = *n;
@@ -99,7 +100,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText(const std::string& program) {
   return "usage: " + program +
-         " [--help] [--version] [--demo] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
+         " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
          " [--script FILE [--scenes DIR]] [--frame-stats N]";
 }

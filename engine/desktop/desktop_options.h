@@ -18,6 +18,7 @@ struct DesktopOptions {
   bool help = false;
   bool version = false;
   bool demo = false;                    // open the demo room instead of the game's scenes
+  std::string scene;                    // open this scene of the game instead of the title scene
   std::string dataDir;                  // saved data; empty: the default folder
   std::optional<WindowSize> windowed;   // a window of this size instead of the fitted one
   AdMode ads = AdMode::Fill;
