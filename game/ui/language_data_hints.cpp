@@ -125,8 +125,8 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     {"部屋-Dの\n南側の箱の「ペンチ」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-D2の\n北側の「暖炉」\n<size=80><color=#ff7f50>↓</color></size>\n熾火の中から・・・",
      "[pliers] from the south box\nin Room-D\n<size=80><color=#ff7f50>＋</color></size>\n[fireplace] on the north side\nin Room-D2\n<size=80><color=#ff7f50>↓</color></size>\nsomething in the embers..."},
     // 39 D: the spot on the north wall seen through the telescope, with the nail hammer on the floor tile.
-    {"部屋-Dの\n南側の台の「望遠鏡」で見る\n北の壁の「図」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-Dの\n図の印の「床のタイル」に\n東の池のそばの「ネイルハンマー」\n<size=80><color=#ff7f50>↓</color></size>\n叩き割ると・・・",
-     "the [plan] high on the north wall, seen\nthrough the spyglass on the south stand\nin Room-D\n<size=80><color=#ff7f50>＋</color></size>\n[nail hammer] from beside the east pond\non the marked floor tile\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\nbreak it..."},
+    {"部屋-Dの\n南側の台の「望遠鏡」で見る\n北の壁の「図」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-Dの\n図で印のある「床のタイル」に\n東の池のそばの「ネイルハンマー」\n<size=80><color=#ff7f50>↓</color></size>\n叩き割ると・・・",
+     "the [plan] high on the north wall, seen\nthrough the spyglass on the south stand\nin Room-D\n<size=80><color=#ff7f50>＋</color></size>\n[nail hammer] from beside the east pond\non the floor tile the plan marks\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\nbreak it..."},
     // 40 D1, D: paper with six symbols, on the small fountain in the east pond of D.
     {"部屋-D1の\n北のダイヤルの「６つの記号の紙」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-Dの\n東の池の小さな「噴水」\n<size=80><color=#ff7f50>↓</color></size>\n記号を紙の順に回すと・・・",
      "[paper with six symbols] from the north dial\nin Room-D1\n<size=80><color=#ff7f50>＋</color></size>\nsmall [fountain] in the east pond\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\nturn the symbols into the paper's order..."},
