@@ -28,6 +28,12 @@ foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
   add_scenario_test(menus_opening_scene_${suffix} ${MENUS_SCRIPTS}/opening_scene.scn --quiet --order ${order})
 endforeach()
 
-# A text table with a hint missing is a scene error with file and line.
+# A text table with a hint missing, or with hints whose separator lines are
+# damaged, is a scene error with file and line, one for each damaged hint.
 add_scenario_test(menus_hint_count_checked ${MENUS_SCRIPTS}/bad_hints.scn SCENES ${MENUS_FIXTURES} --quiet
-  FAILS_WITH "BadHints.yaml:[0-9]+: NextHints_En holds 60 hint texts, not 61")
+  FAILS_WITH "BadHints.yaml:[0-9]+: NextHints_En holds 60 hint texts, not 61.*found 1 problem")
+add_scenario_test(menus_hint_layout_checked ${MENUS_SCRIPTS}/damaged_hints.scn SCENES ${MENUS_FIXTURES} --quiet
+  FAILS_WITH "DamagedHints.yaml:[0-9]+: NextHints_Jp\\[1\\] lacks its .＋. separator line.*\
+NextHints_Jp\\[2\\] holds its .↓. separator line before its .＋. line.*\
+NextHints_Jp\\[3\\] lacks its .＋. separator line.*NextHints_Jp\\[4\\] holds its .＋. separator line more than once.*\
+NextHints_En\\[60\\] lacks its .↓. separator line.*found 5 problems")

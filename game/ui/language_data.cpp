@@ -1,5 +1,9 @@
 #include "game/ui/language_data.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_source.h"
@@ -117,12 +121,59 @@ void Language_Data::describe(engine::ClassBuilder<Language_Data>& c) {
 
 namespace {
 
+// The two coloured lines that part a hint's three blocks.
+constexpr std::string_view kPlusLine = "<size=80><color=#ff7f50>＋</color></size>";
+constexpr std::string_view kArrowLine = "<size=80><color=#ff7f50>↓</color></size>";
+
+void report(const engine::Object& o, std::vector<engine::SceneProblem>& problems, std::string message) {
+  problems.push_back({o.source().file, o.source().line, std::move(message)});
+}
+
 void checkCount(const engine::Object& o, const std::vector<std::string>& hints, const char* field,
                 std::vector<engine::SceneProblem>& problems) {
   if (static_cast<int>(hints.size()) == kHintCount) return;
-  problems.push_back({o.source().file, o.source().line,
-                      std::string(field) + " holds " + std::to_string(hints.size()) + " hint texts, not " +
-                          std::to_string(kHintCount)});
+  report(o, problems,
+         std::string(field) + " holds " + std::to_string(hints.size()) + " hint texts, not " +
+             std::to_string(kHintCount));
+}
+
+// Where each separator stands as a line of its own, by line index.
+struct Separators {
+  std::vector<int> plus, arrow;
+};
+
+Separators findSeparators(std::string_view hint) {
+  Separators found;
+  int index = 0;
+  for (std::size_t start = 0; start <= hint.size(); ++index) {
+    const std::size_t end = std::min(hint.find('\n', start), hint.size());
+    const std::string_view line = hint.substr(start, end - start);
+    if (line == kPlusLine) found.plus.push_back(index);
+    if (line == kArrowLine) found.arrow.push_back(index);
+    start = end + 1;
+  }
+  return found;
+}
+
+// What is wrong with one hint: each separator once on a line of its own, ＋ before ↓.
+std::vector<std::string> layoutProblems(std::string_view hint) {
+  const Separators lines = findSeparators(hint);
+  std::vector<std::string> found;
+  for (const auto& [at, symbol] : {std::pair{&lines.plus, "＋"}, std::pair{&lines.arrow, "↓"}}) {
+    if (at->empty()) found.push_back(std::string("lacks its \"") + symbol + "\" separator line");
+    if (at->size() > 1) found.push_back(std::string("holds its \"") + symbol + "\" separator line more than once");
+  }
+  if (!lines.plus.empty() && !lines.arrow.empty() && lines.arrow.front() < lines.plus.front())
+    found.push_back("holds its \"↓\" separator line before its \"＋\" line");
+  return found;
+}
+
+void checkHints(const engine::Object& o, const std::vector<std::string>& hints, const char* field,
+                std::vector<engine::SceneProblem>& problems) {
+  checkCount(o, hints, field, problems);
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    for (const std::string& problem : layoutProblems(hints[i]))
+      report(o, problems, std::string(field) + "[" + std::to_string(i) + "] " + problem);
 }
 
 }  // namespace
@@ -135,8 +186,8 @@ void checkHintTables(const engine::Scene& scene, std::vector<engine::SceneProble
   scene.forEachObject([&](engine::Object& o) {
     const Language_Data* table = o.getComponent<Language_Data>();
     if (!table) return;
-    checkCount(o, table->NextHints_Jp, "NextHints_Jp", problems);
-    checkCount(o, table->NextHints_En, "NextHints_En", problems);
+    checkHints(o, table->NextHints_Jp, "NextHints_Jp", problems);
+    checkHints(o, table->NextHints_En, "NextHints_En", problems);
   });
 }
 

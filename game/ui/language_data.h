@@ -76,7 +76,9 @@ class Language_Data : public engine::Component {
 const Language_Data* textTable(const engine::ObjectRef& carrier);
 
 // Scene rule: every text table holds exactly one hint per step in each
-// language, since a hint index past the end would show nothing.
+// language, since a hint index past the end would show nothing, and every
+// hint keeps its three blocks apart by the "＋" and the "↓" line, each once,
+// on a line of its own and in that order, since a damaged hint would show as a jumble.
 void checkHintTables(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The hint texts, one row per step of the hint list, in index order. A row
-// still empty is a step whose hint the game design has not written yet.
+// The hint texts, one row per step of the hint list, in index order: row i
+// guides the player to the lock at position i of the hint controller's list.
 
 #include <array>
 #include <string_view>

@@ -1,14 +1,17 @@
-// The text table's hint rows and the language reading rule, and the touch
+// The hint table's start check and the language reading rule, and the touch
 // ring driven by the pointer (which the scenario runner does not press).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_source.h"
 #include "engine/headless/headless_services.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/ui/canvas.h"
@@ -25,41 +28,20 @@ namespace {
 
 using game::Language;
 
-TEST(HintTexts, BothLanguagesHoldOneEntryPerStepUpToTheLast) {
-  const game::Language_Data table;
-  ASSERT_EQ(table.NextHints_Jp.size(), 61u);
-  ASSERT_EQ(table.NextHints_En.size(), 61u);
-  EXPECT_EQ(table.NextHints_Jp[59],
-            "部屋-EVの\n「エレベーターのおもり」\n<size=80><color=#ff7f50>＋</color></size>\n\n「ネイルハンマー」\n"
-            "<size=80><color=#ff7f50>↓</color></size>\n使うと・・・");
-  EXPECT_EQ(table.NextHints_En[59],
-            "[elevator weight]\nin Room-EV\n<size=80><color=#ff7f50>＋</color></size>\n[nail hammer]\n\n"
-            "<size=80><color=#ff7f50>↓</color></size>\nuse it...");
-}
-
-// Every written hint keeps the three blocks on their lines: exactly one plus
-// line and one arrow line, in that order.
-TEST(HintTexts, WrittenHintsKeepTheirSeparatorLines) {
-  const game::Language_Data table;
-  const std::string plus = "\n<size=80><color=#ff7f50>＋</color></size>\n";
-  const std::string arrow = "\n<size=80><color=#ff7f50>↓</color></size>\n";
-  for (const auto* hints : {&table.NextHints_Jp, &table.NextHints_En}) {
-    for (std::size_t i = 0; i < hints->size(); ++i) {
-      const std::string& hint = (*hints)[i];
-      if (hint.empty()) continue;
-      const std::size_t p = hint.find(plus);
-      const std::size_t a = hint.find(arrow);
-      ASSERT_NE(p, std::string::npos) << "hint " << i;
-      ASSERT_NE(a, std::string::npos) << "hint " << i;
-      EXPECT_LT(p, a) << "hint " << i;
-      EXPECT_EQ(hint.find(plus, p + 1), std::string::npos) << "hint " << i;
-      EXPECT_EQ(hint.find(arrow, a + 1), std::string::npos) << "hint " << i;
-    }
-  }
-  for (const std::size_t written : {0u, 1u, 7u, 23u, 59u}) {
-    EXPECT_FALSE(table.NextHints_Jp[written].empty());
-    EXPECT_FALSE(table.NextHints_En[written].empty());
-  }
+// The game's own table passes the check the scene runs at start, and every
+// hint leads the player to a room.
+TEST(HintTexts, TheShippedTablePassesTheStartCheckAndEveryHintNamesARoom) {
+  auto parts = engine::headless::makeServices();
+  engine::Engine engine(std::move(parts.services));
+  engine::Scene scene(engine, "Texts");
+  const auto& table = scene.createObject("Texts").addComponent<game::Language_Data>();
+  std::vector<engine::SceneProblem> problems;
+  game::checkHintTables(scene, problems);
+  for (const engine::SceneProblem& problem : problems) ADD_FAILURE() << engine::formatProblem(problem);
+  for (std::size_t i = 0; i < table.NextHints_Jp.size(); ++i)
+    EXPECT_NE(table.NextHints_Jp[i].find("部屋-"), std::string::npos) << "hint " << i;
+  for (std::size_t i = 0; i < table.NextHints_En.size(); ++i)
+    EXPECT_NE(table.NextHints_En[i].find("Room-"), std::string::npos) << "hint " << i;
 }
 
 TEST(LanguageKey, ZeroOrMissingIsJapaneseOneEnglishAnythingElseLeavesTheLabel) {
