@@ -32,8 +32,8 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     {"部屋-A1の\n「木のハンマー」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-Aの\n東側の４つの四角い「物体」\n<size=80><color=#ff7f50>↓</color></size>\n「部屋-Aの」南側の箱の\n「ボタン」を順番で・・・",
      "[wood hammer]\nin Room-A1\n<size=80><color=#ff7f50>＋</color></size>\nfour square [objects] on the east side\nin Room-A\n<size=80><color=#ff7f50>↓</color></size>\n[press the buttons in order] on the box\n on the south side of Room-A"},
     // 8 A, A1: rusty knife at the mouth of the central statue, with the whetstone on the north side of A1.
-    {"部屋-Aの\n中央の像の口の「錆びたナイフ」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-A1の\n北側の「砥石」\n<size=80><color=#ff7f50>↓</color></size>\n研ぐと・・・",
-     "[rusty knife] in the mouth of the central statue\nin Room-A\n<size=80><color=#ff7f50>＋</color></size>\n[whetstone] on the north side\nin Room-A1\n<size=80><color=#ff7f50>↓</color></size>\nsharpen it..."},
+    {"部屋-Aの\n北側中央の像の口の「錆びたナイフ」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-A1の\n北側の「砥石」\n<size=80><color=#ff7f50>↓</color></size>\n研ぐと・・・",
+     "[rusty knife] in the mouth of the statue on the north side\nin Room-A\n<size=80><color=#ff7f50>＋</color></size>\n[whetstone] on the north side\nin Room-A1\n<size=80><color=#ff7f50>↓</color></size>\nsharpen it..."},
     // 9 A: gold key 1 on keyhole 1 beside the east door.
     {"部屋-Aの\n南側の箱の「金の鍵Ⅰ」\n<size=80><color=#ff7f50>＋</color></size>\n部屋-Aの\n東の壁の石板の左の「鍵穴Ⅰ」\n<size=80><color=#ff7f50>↓</color></size>\n鍵を回すと・・・",
      "[gold key Ⅰ] from the south chest\nin Room-A\n<size=80><color=#ff7f50>＋</color></size>\n[keyhole Ⅰ] left of the slab in the east wall\nin Room-A\n<size=80><color=#ff7f50>↓</color></size>\nturn it..."},
