@@ -73,15 +73,10 @@ BenchWorld makeWorld() {
 
 void IdleFrame(benchmark::State& state) {
   BenchWorld world = makeWorld();
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     world.engine->runFrame(1.0f / 60.0f);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
+  });
   state.counters["objects"] = world.objects;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

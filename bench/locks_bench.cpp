@@ -84,17 +84,12 @@ void BM_LocksRoom(benchmark::State& state) {
     return;
   }
   const auto moving = static_cast<std::size_t>(state.range(0));
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     for (std::size_t i = 0; i < moving && i < room.boxes.size(); ++i) keepMoving(*room.boxes[i]);
     room.engine->runFrame(kStep);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
+  });
   state.counters["locks"] = kLocks;
   state.counters["items"] = kItems;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_LocksRoom)->Arg(0)->Arg(kAnimating)->Unit(benchmark::kMicrosecond);
 

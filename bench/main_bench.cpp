@@ -51,14 +51,9 @@ void BM_MainSceneIdle(benchmark::State& state) {
     state.SkipWithError("MainScene does not load");
     return;
   }
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     eng->runFrame(kStep);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  });
 }
 BENCHMARK(BM_MainSceneIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

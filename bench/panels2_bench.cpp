@@ -64,19 +64,14 @@ void BM_BoardsRoom(benchmark::State& state) {
     return;
   }
   const bool pressed = state.range(0) != 0;
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     if (pressed) {
       room.line->press(0);
       room.rotation->press(1);
       room.slideTile->OnClickPushPanel();
     }
     room.engine->runFrame(kStep);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  });
 }
 BENCHMARK(BM_BoardsRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -66,16 +66,11 @@ void BM_PanelsRoom(benchmark::State& state) {
   if (mode != kOutOfView) putInView(*eng->scene());
   const std::vector<game::PassWordDial*> rolling = mode == kRolling ? dials(*eng->scene()) : std::vector<game::PassWordDial*>{};
   eng->runFrame(kStep);
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     for (auto* dial : rolling)
       if (!dial->rolling()) dial->OnClickNumberPanel();
     eng->runFrame(kStep);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  });
 }
 BENCHMARK(BM_PanelsRoom)->ArgName("mode")->Arg(kOutOfView)->Arg(kInView)->Arg(kRolling)->Unit(benchmark::kMicrosecond);
 

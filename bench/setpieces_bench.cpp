@@ -75,15 +75,10 @@ void BM_SetPieces(benchmark::State& state) {
     return;
   }
   const bool busy = state.range(0) != 0;
-  const std::size_t before = bench::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
+  bench::timeFrames(state, [&] {
     if (busy) keepBusy(hall);
     hall.engine->runFrame(kStep);
-    ++frames;
-  }
-  const std::size_t allocations = bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  });
 }
 BENCHMARK(BM_SetPieces)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
