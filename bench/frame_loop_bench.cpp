@@ -73,9 +73,7 @@ BenchWorld makeWorld() {
 
 void IdleFrame(benchmark::State& state) {
   BenchWorld world = makeWorld();
-  bench::timeFrames(state, [&] {
-    world.engine->runFrame(1.0f / 60.0f);
-  });
+  bench::timeFrames(state, [&] { world.engine->runFrame(1.0f / 60.0f); });
   state.counters["objects"] = world.objects;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -53,9 +53,7 @@ void BM_InventoryRoomIdle(benchmark::State& state) {
     state.SkipWithError("InventoryScene does not load");
     return;
   }
-  bench::timeFrames(state, [&] {
-    eng->runFrame(kStep);
-  });
+  bench::timeFrames(state, [&] { eng->runFrame(kStep); });
   state.counters["items"] = kItems;
 }
 BENCHMARK(BM_InventoryRoomIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

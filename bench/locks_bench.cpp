@@ -53,7 +53,8 @@ Room makeRoom() {
   Room room{std::make_unique<engine::Engine>(std::move(parts.services)), {}};
   engine::Engine& eng = *room.engine;
   eng.log().setEcho(false);
-  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{ZEPH_LOCKS_FIXTURES, ZEPH_LOCKS_ASSETS});
+  auto library =
+      std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{ZEPH_LOCKS_FIXTURES, ZEPH_LOCKS_ASSETS});
   game::addGameSceneRules(*library);
   eng.setSceneSource(std::move(library));
   if (!eng.loadScene("LocksScene")) return {};

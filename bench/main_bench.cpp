@@ -51,9 +51,7 @@ void BM_MainSceneIdle(benchmark::State& state) {
     state.SkipWithError("MainScene does not load");
     return;
   }
-  bench::timeFrames(state, [&] {
-    eng->runFrame(kStep);
-  });
+  bench::timeFrames(state, [&] { eng->runFrame(kStep); });
 }
 BENCHMARK(BM_MainSceneIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

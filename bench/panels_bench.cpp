@@ -64,7 +64,8 @@ void BM_PanelsRoom(benchmark::State& state) {
   }
   const auto mode = static_cast<Mode>(state.range(0));
   if (mode != kOutOfView) putInView(*eng->scene());
-  const std::vector<game::PassWordDial*> rolling = mode == kRolling ? dials(*eng->scene()) : std::vector<game::PassWordDial*>{};
+  const std::vector<game::PassWordDial*> rolling =
+      mode == kRolling ? dials(*eng->scene()) : std::vector<game::PassWordDial*>{};
   eng->runFrame(kStep);
   bench::timeFrames(state, [&] {
     for (auto* dial : rolling)

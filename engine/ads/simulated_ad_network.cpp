@@ -107,9 +107,8 @@ struct NetworkState {
     const auto split = std::stable_partition(pending.begin(), pending.end(), notYet);
     std::vector<Pending> due(std::make_move_iterator(split), std::make_move_iterator(pending.end()));
     pending.erase(split, pending.end());
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-      return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (Pending& p : due) p.run();
   }
 };
@@ -298,9 +297,8 @@ std::shared_ptr<BannerAd> SimulatedAdNetwork::createBanner(const std::string&, B
 }
 
 void SimulatedAdNetwork::loadInterstitial(const std::string&, const AdRequest&, InterstitialLoaded done) {
-  answerLoad<InterstitialAd>(*state_, std::move(done), [this](bool ready) {
-    return std::make_shared<SimulatedInterstitial>(state_, ready);
-  });
+  answerLoad<InterstitialAd>(*state_, std::move(done),
+                             [this](bool ready) { return std::make_shared<SimulatedInterstitial>(state_, ready); });
 }
 
 void SimulatedAdNetwork::loadRewarded(const std::string&, const AdRequest&, RewardedLoaded done) {

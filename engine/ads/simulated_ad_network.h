@@ -31,8 +31,7 @@ class SimulatedAdNetwork : public AdNetwork {
   ~SimulatedAdNetwork() override;
 
   void initialize(std::function<void()> done) override;
-  std::shared_ptr<BannerAd> createBanner(const std::string& unitId, BannerSize size,
-                                         BannerPosition position) override;
+  std::shared_ptr<BannerAd> createBanner(const std::string& unitId, BannerSize size, BannerPosition position) override;
   void loadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded done) override;
   void loadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded done) override;
   void update(double now) override;

@@ -71,8 +71,7 @@ void remapField(const FieldInfo& f, Component& c, const ObjectMap& map) {
     case FieldType::Bindings:
       for (auto& b : f.of<Bindings>(c)) b.target = remapped(b.target, map);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

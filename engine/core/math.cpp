@@ -60,8 +60,8 @@ Quat lerpRotation(const Quat& from, const Quat& to, float t) {
   const float f = clamp01(t);
   Quat start = from;
   if (glm::dot(start, to) < 0.0f) start = -start;
-  const Quat mixed(start.w + (to.w - start.w) * f, start.x + (to.x - start.x) * f,
-                   start.y + (to.y - start.y) * f, start.z + (to.z - start.z) * f);
+  const Quat mixed(start.w + (to.w - start.w) * f, start.x + (to.x - start.x) * f, start.y + (to.y - start.y) * f,
+                   start.z + (to.z - start.z) * f);
   const float len = glm::length(mixed);
   if (len <= 0.0f) return to;
   return mixed / len;
@@ -81,8 +81,8 @@ Quat slerpRotation(const Quat& from, const Quat& to, float t) {
   const float sinTheta = std::sin(theta);
   const float a = std::sin((1.0f - f) * theta) / sinTheta;
   const float b = std::sin(f * theta) / sinTheta;
-  return glm::normalize(Quat(start.w * a + to.w * b, start.x * a + to.x * b, start.y * a + to.y * b,
-                             start.z * a + to.z * b));
+  return glm::normalize(
+      Quat(start.w * a + to.w * b, start.x * a + to.x * b, start.y * a + to.y * b, start.z * a + to.z * b));
 }
 
 bool sameVector(const Vec3& a, const Vec3& b) {
@@ -90,9 +90,7 @@ bool sameVector(const Vec3& a, const Vec3& b) {
   return d.x * d.x + d.y * d.y + d.z * d.z < 9.99999944e-11f;
 }
 
-bool sameRotation(const Quat& a, const Quat& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w > 0.999998987f;
-}
+bool sameRotation(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w > 0.999998987f; }
 
 float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
 

@@ -41,10 +41,8 @@ void Object::refreshActive(bool parentActive) {
   activeInHierarchy_ = now;
   if (now && scene_) scene_->objectActivated();
   for (const auto& c : components_) {
-    if (now)
-      c->onActivated();
-    else
-      c->onDeactivated();
+    if (now) c->onActivated();
+    else c->onDeactivated();
   }
   for (const auto& child : children_) child->refreshActive(now);
 }
@@ -77,10 +75,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (p == this) return;  // never under its own subtree
   const Mat4 world = worldMatrix();
   std::unique_ptr<Object> self;
-  if (parent_)
-    self = parent_->detachChild(*this);
-  else if (scene_)
-    self = scene_->takeRoot(*this);
+  if (parent_) self = parent_->detachChild(*this);
+  else if (scene_) self = scene_->takeRoot(*this);
   if (!self) return;
   if (newParent) {
     parent_ = newParent;

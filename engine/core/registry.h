@@ -35,26 +35,30 @@ struct MethodBinding {
 };
 using Bindings = std::vector<MethodBinding>;
 
+// clang-format off
 enum class FieldType {
   Bool, Int, Float, String, Vec2, Vec3, Color, Enum,
   Object, Component, Material, Picture, Sound, Bindings,
   IntList, FloatList, StringList, Vec3List, ObjectList, MaterialList, PictureList, SoundList,
 };
+// clang-format on
 std::string_view fieldTypeName(FieldType type);
 
 struct FieldInfo {
   std::string name;
   FieldType type;
-  std::type_index refType = typeid(void);  // component class of a Component field
-  std::vector<std::string> enumNames;      // names of an Enum field's values 0, 1, ...
+  std::type_index refType = typeid(void);    // component class of a Component field
+  std::vector<std::string> enumNames;        // names of an Enum field's values 0, 1, ...
   std::function<void*(Component&)> address;  // of the member; Enum fields use the two below
   std::function<int(const Component&)> getEnum;
   std::function<void(Component&, int)> setEnum;
 
+  // clang-format off
   template <class V>
   V& of(Component& c) const { return *static_cast<V*>(address(c)); }
   template <class V>
   const V& of(const Component& c) const { return *static_cast<const V*>(address(const_cast<Component&>(c))); }
+  // clang-format on
 };
 
 struct MethodInfo {
@@ -75,6 +79,7 @@ struct ClassInfo {
   const MethodInfo* method(std::string_view methodName) const;
 };
 
+// clang-format off
 template <class V> struct FieldTraits;
 template <> struct FieldTraits<bool> { static constexpr FieldType type = FieldType::Bool; };
 template <> struct FieldTraits<int> { static constexpr FieldType type = FieldType::Int; };
@@ -96,6 +101,7 @@ template <> struct FieldTraits<std::vector<ObjectRef>> { static constexpr FieldT
 template <> struct FieldTraits<std::vector<MaterialRef>> { static constexpr FieldType type = FieldType::MaterialList; };
 template <> struct FieldTraits<std::vector<PictureRef>> { static constexpr FieldType type = FieldType::PictureList; };
 template <> struct FieldTraits<std::vector<SoundRef>> { static constexpr FieldType type = FieldType::SoundList; };
+// clang-format on
 
 template <class T>
 class ClassBuilder {
@@ -160,7 +166,9 @@ class ClassBuilder {
 };
 
 template <class T>
-concept Describable = requires(ClassBuilder<T>& b) { T::describe(b); };
+concept Describable = requires(ClassBuilder<T>& b) {
+  T::describe(b);
+};
 
 class Registry {
  public:

@@ -45,5 +45,4 @@ void RigidBody::describe(ClassBuilder<RigidBody>& c) {
       .field("friction", &RigidBody::friction);
 }
 
-
 }  // namespace engine

@@ -13,9 +13,9 @@ class RigidBody : public Component {
   float mass = 1.0f;
   Vec3 velocity{0.0f};
   bool useGravity = true;
-  float gravity = 9.81f;   // units per second squared, downwards
-  float floorY = 0.0f;     // world height of the floor under the origin
-  float friction = 0.6f;   // sliding friction on the floor, as a fraction of gravity
+  float gravity = 9.81f;  // units per second squared, downwards
+  float floorY = 0.0f;    // world height of the floor under the origin
+  float friction = 0.6f;  // sliding friction on the floor, as a fraction of gravity
 
   // Changes the velocity at once by impulse / mass; a massless body ignores it.
   void addImpulse(const Vec3& impulse);
@@ -27,6 +27,5 @@ class RigidBody : public Component {
  private:
   void slowOnFloor(float dt);
 };
-
 
 }  // namespace engine

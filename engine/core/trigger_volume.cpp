@@ -13,8 +13,7 @@ namespace {
 
 bool overlaps(const Vec3& centreA, const Vec3& sizeA, const Vec3& centreB, const Vec3& sizeB) {
   for (int axis = 0; axis < 3; ++axis)
-    if (std::abs(centreA[axis] - centreB[axis]) * 2.0f > std::abs(sizeA[axis]) + std::abs(sizeB[axis]))
-      return false;
+    if (std::abs(centreA[axis] - centreB[axis]) * 2.0f > std::abs(sizeA[axis]) + std::abs(sizeB[axis])) return false;
   return true;
 }
 
@@ -49,6 +48,5 @@ void TriggerVolume::notify(BoxCollider& entering) {
 void TriggerVolume::describe(ClassBuilder<TriggerVolume>& c) {
   c.field("center", &TriggerVolume::center).field("size", &TriggerVolume::size);
 }
-
 
 }  // namespace engine

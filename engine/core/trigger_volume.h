@@ -40,5 +40,4 @@ class TriggerVolume : public Component {
   std::vector<ComponentRef<BoxCollider>> entering_;
 };
 
-
 }  // namespace engine

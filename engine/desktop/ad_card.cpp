@@ -53,7 +53,8 @@ bool WatchedAdNetwork::bannerShown() const {
 RectCorners AdCard::bannerRect() { return rectCorners(Vec2(0.0f), Vec2(kCanvasWidth, kBannerHeight)); }
 
 RectCorners AdCard::closeButtonRect() {
-  return rectCorners(Vec2(kCanvasWidth - 190.0f, kCanvasHeight - 190.0f), Vec2(kCanvasWidth - 40.0f, kCanvasHeight - 40.0f));
+  return rectCorners(Vec2(kCanvasWidth - 190.0f, kCanvasHeight - 190.0f),
+                     Vec2(kCanvasWidth - 40.0f, kCanvasHeight - 40.0f));
 }
 
 void AdCard::draw(CanvasPainter& painter) const {
@@ -79,7 +80,8 @@ void AdCard::drawBanner(CanvasPainter& painter) const {
 void AdCard::drawCard(CanvasPainter& painter, const SimulatedAdNetwork::Showing& showing) const {
   const bool video = showing.kind == SimulatedAdNetwork::Showing::Kind::Rewarded;
   painter.fillRect(rectCorners(Vec2(0.0f), Vec2(kCanvasWidth, kCanvasHeight)), kCardBack);
-  painter.fillRect(rectCorners(Vec2(90.0f, 560.0f), Vec2(kCanvasWidth - 90.0f, 1360.0f)), Color(0.2f, 0.15f, 0.3f, 1.0f));
+  painter.fillRect(rectCorners(Vec2(90.0f, 560.0f), Vec2(kCanvasWidth - 90.0f, 1360.0f)),
+                   Color(0.2f, 0.15f, 0.3f, 1.0f));
   painter.fillRect(rectCorners(Vec2(90.0f, 1350.0f), Vec2(kCanvasWidth - 90.0f, 1360.0f)), kAccent);
   painter.drawText(rectCorners(Vec2(90.0f, 1140.0f), Vec2(kCanvasWidth - 90.0f, 1330.0f)),
                    caption(video ? "Rewarded video" : "Advertisement", 72, kAccent));

@@ -22,8 +22,7 @@ class WatchedAdNetwork : public AdNetwork {
       : inner_(std::move(inner)), network_(&simulated) {}
 
   void initialize(std::function<void()> done) override { inner_->initialize(std::move(done)); }
-  std::shared_ptr<BannerAd> createBanner(const std::string& unitId, BannerSize size,
-                                         BannerPosition position) override;
+  std::shared_ptr<BannerAd> createBanner(const std::string& unitId, BannerSize size, BannerPosition position) override;
   void loadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded done) override {
     inner_->loadInterstitial(unitId, request, std::move(done));
   }

@@ -107,9 +107,7 @@ void CanvasPainter::setViewport(const Viewport& viewport) {
   program_->set("uPicture", 0);
 }
 
-void CanvasPainter::end() {
-  texts_.endFrame();
-}
+void CanvasPainter::end() { texts_.endFrame(); }
 
 void CanvasPainter::drawScene(const Scene& scene) {
   for (const Object* canvas : canvasesBottomFirst(scene)) drawElement(*canvas, canvasRootFrame());
@@ -167,8 +165,7 @@ void CanvasPainter::drawText(const RectCorners& corners, const TextStyle& style)
 
 void CanvasPainter::drawQuad(const RectCorners& c, const Color& premultipliedTint, const GlTexture* texture) {
   // Strip order: bottom-left, top-left, bottom-right, top-right; rows count from the top.
-  const float vertices[16] = {c[0].x, c[0].y, 0, 1, c[1].x, c[1].y, 0, 0,
-                              c[3].x, c[3].y, 1, 1, c[2].x, c[2].y, 1, 0};
+  const float vertices[16] = {c[0].x, c[0].y, 0, 1, c[1].x, c[1].y, 0, 0, c[3].x, c[3].y, 1, 1, c[2].x, c[2].y, 1, 0};
   program_->use();
   program_->set("uTint", premultipliedTint);
   program_->set("uHasPicture", texture ? 1 : 0);

@@ -15,10 +15,8 @@ constexpr float kShakeHertz = 30.0f;
 }  // namespace
 
 void DesktopDevice::setNeverSleep(bool neverSleep) {
-  if (neverSleep)
-    SDL_DisableScreenSaver();
-  else
-    SDL_EnableScreenSaver();
+  if (neverSleep) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 bool DesktopDevice::openWebAddress(std::string_view address) {

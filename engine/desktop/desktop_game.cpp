@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;  // a stall must not throw the game's timers far ahead
 constexpr float kFixedStep = 1.0f / 60.0f;
-constexpr float kClickTravel = 30.0f;     // canvas units a click may move between press and release
+constexpr float kClickTravel = 30.0f;  // canvas units a click may move between press and release
 
 Object* findActiveButton(const Scene& scene, const std::string& name) {
   Object* found = nullptr;

@@ -88,8 +88,8 @@ class DesktopGame {
   DesktopDevice* device_ = nullptr;
   WatchedAdNetwork* ads_ = nullptr;
   std::unique_ptr<AdCard> adCard_;
-  std::optional<Vec2> pressAt_;     // canvas point of the press in progress
-  std::vector<Vec2> clicks_;        // waiting for the next frame
+  std::optional<Vec2> pressAt_;  // canvas point of the press in progress
+  std::vector<Vec2> clicks_;     // waiting for the next frame
   Vec2 shake_{0.0f};
   bool quit_ = false;
 };

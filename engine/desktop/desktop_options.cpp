@@ -24,23 +24,50 @@ using ValueSetter = std::function<bool(DesktopOptions&, const std::string&)>;
 
 const std::map<std::string, ValueSetter>& valueOptions() {
   static const std::map<std::string, ValueSetter> table{
-      {"--data-dir", [](DesktopOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
-      {"--windowed", [](DesktopOptions& o, const std::string& v) { o.windowed = parseWindowSize(v); return o.windowed.has_value(); }},
-      {"--ads", [](DesktopOptions& o, const std::string& v) {
+      {"--data-dir",
+       [](DesktopOptions& o, const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--windowed",
+       [](DesktopOptions& o, const std::string& v) {
+         o.windowed = parseWindowSize(v);
+         return o.windowed.has_value();
+       }},
+      {"--ads",
+       [](DesktopOptions& o, const std::string& v) {
          const auto mode = parseAdMode(v);
          if (mode) o.ads = *mode;
          return mode.has_value();
        }},
-      {"--screenshot", [](DesktopOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
-      {"--frames", [](DesktopOptions& o, const std::string& v) {
+      {"--screenshot",
+       [](DesktopOptions& o, const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
+      {"--frames",
+       [](DesktopOptions& o, const std::string& v) {
          const auto n = parseInt(v, 1, 1000000);
          if (n) o.frames = *n;
          return n.has_value();
        }},
-      {"--script", [](DesktopOptions& o, const std::string& v) { o.script = v; return !v.empty(); }},
-      {"--scenes", [](DesktopOptions& o, const std::string& v) { o.scenesDir = v; return !v.empty(); }},
-      {"--scene", [](DesktopOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
-      {"--frame-stats", [](DesktopOptions& o, const std::string& v) {
+      {"--script",
+       [](DesktopOptions& o, const std::string& v) {
+         o.script = v;
+         return !v.empty();
+       }},
+      {"--scenes",
+       [](DesktopOptions& o, const std::string& v) {
+         o.scenesDir = v;
+         return !v.empty();
+       }},
+      {"--scene",
+       [](DesktopOptions& o, const std::string& v) {
+         o.scene = v;
+         return !v.empty();
+       }},
+      {"--frame-stats",
+       [](DesktopOptions& o, const std::string& v) {
          const auto n = parseInt(v, 1, 1000000);
          if (n) o.frameStats = *n;
          return n.has_value();

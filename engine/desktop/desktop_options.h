@@ -17,16 +17,16 @@ struct WindowSize {
 struct DesktopOptions {
   bool help = false;
   bool version = false;
-  bool demo = false;                    // open the demo room instead of the game's scenes
-  std::string scene;                    // open this scene of the game instead of the title scene
-  std::string dataDir;                  // saved data; empty: the default folder
-  std::optional<WindowSize> windowed;   // a window of this size instead of the fitted one
+  bool demo = false;                   // open the demo room instead of the game's scenes
+  std::string scene;                   // open this scene of the game instead of the title scene
+  std::string dataDir;                 // saved data; empty: the default folder
+  std::optional<WindowSize> windowed;  // a window of this size instead of the fitted one
   AdMode ads = AdMode::Fill;
-  std::string screenshot;               // write this PNG after `frames` frames, then exit
+  std::string screenshot;  // write this PNG after `frames` frames, then exit
   int frames = 1;
-  std::string script;                   // a scenario to play visibly
-  std::string scenesDir;                // the script's scenes (and their assets/) instead of the game's
-  int frameStats = 0;                   // frames to measure, then print figures and exit
+  std::string script;     // a scenario to play visibly
+  std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
+  int frameStats = 0;     // frames to measure, then print figures and exit
 };
 
 struct ParsedOptions {

@@ -134,7 +134,8 @@ std::vector<unsigned char> DesktopWindow::readPixels() const {
   std::vector<unsigned char> rows(bottomUp.size());
   const std::size_t stride = static_cast<std::size_t>(w) * 4;
   for (int y = 0; y < h; ++y)
-    std::memcpy(&rows[static_cast<std::size_t>(y) * stride], &bottomUp[static_cast<std::size_t>(h - 1 - y) * stride], stride);
+    std::memcpy(&rows[static_cast<std::size_t>(y) * stride], &bottomUp[static_cast<std::size_t>(h - 1 - y) * stride],
+                stride);
   return rows;
 }
 

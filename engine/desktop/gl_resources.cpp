@@ -22,8 +22,7 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::build(const char* vertexSource, const char* fragmentSource,
-                                            std::string& error) {
+std::unique_ptr<GlProgram> GlProgram::build(const char* vertexSource, const char* fragmentSource, std::string& error) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
   if (!vs) return nullptr;
   const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);

@@ -28,7 +28,9 @@ class GlProgram {
   void set(const char* name, const Vec3& value) const { glUniform3fv(uniform(name), 1, &value[0]); }
   void set(const char* name, const Vec4& value) const { glUniform4fv(uniform(name), 1, &value[0]); }
   void set(const char* name, const Mat4& value) const { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &value[0][0]); }
-  void set(const char* name, const glm::mat3& value) const { glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &value[0][0]); }
+  void set(const char* name, const glm::mat3& value) const {
+    glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &value[0][0]);
+  }
 
  private:
   explicit GlProgram(GLuint id) : id_(id) {}

@@ -64,7 +64,8 @@ class MeshBuilder {
     const unsigned centre = vertex({0, y, 0}, n, {0.5f, 0.5f});
     for (int s = 0; s <= kRoundSegments; ++s) {
       const float a = 2.0f * kPi * static_cast<float>(s) / kRoundSegments;
-      vertex({radius * std::cos(a), y, radius * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+      vertex({radius * std::cos(a), y, radius * std::sin(a)}, n,
+             {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
     }
     for (unsigned s = 0; s < kRoundSegments; ++s) triangle(centre, centre + 1 + s, centre + 2 + s);
   }
@@ -169,8 +170,8 @@ MeshData wedge() {
   MeshBuilder m(Vec3(0.0f, -0.2f, 0.2f));  // the slope passes through the centre
   const float h = 0.5f;
   // Full height at the back (z = +0.5), a sharp edge at the bottom front.
-  m.quad({-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h});  // slope
-  m.quad({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h});    // back
+  m.quad({-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h});    // slope
+  m.quad({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h});      // back
   m.quad({-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h});  // bottom
   m.flatTriangle({-h, -h, -h}, {-h, -h, h}, {-h, h, h});
   m.flatTriangle({h, -h, h}, {h, -h, -h}, {h, h, h});

@@ -122,8 +122,8 @@ void fillLayout(PangoLayout* layout, const TextStyle& style, int fontSize, float
     const guint end = static_cast<guint>(text.size());
     addColor(list, run.color.value_or(style.color), start, end);
     // A sized run keeps its proportion to the label's size under best fit.
-    const float size = run.size ? static_cast<float>(*run.size) * static_cast<float>(fontSize) / base
-                                : static_cast<float>(fontSize);
+    const float size =
+        run.size ? static_cast<float>(*run.size) * static_cast<float>(fontSize) / base : static_cast<float>(fontSize);
     addAttribute(list, pango_attr_size_new_absolute(static_cast<int>(size * scale * PANGO_SCALE)), start, end);
     if (run.bold) addAttribute(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), start, end);
     if (run.italic) addAttribute(list, pango_attr_style_new(PANGO_STYLE_ITALIC), start, end);
@@ -246,10 +246,8 @@ int fittedFontSize(const TextStyle& style, int width, int height, float scale) {
   int hi = style.bestFitMaxSize;
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    if (fits(cr.get(), style, mid, width, height, scale))
-      lo = mid;
-    else
-      hi = mid - 1;
+    if (fits(cr.get(), style, mid, width, height, scale)) lo = mid;
+    else hi = mid - 1;
   }
   return lo;
 }

@@ -94,8 +94,7 @@ void ScenarioPlayer::beforeCommand(ScenarioSession& session, const headless::Sce
 
 bool ScenarioPlayer::afterFrame(ScenarioSession& session) {
   view_->setLog(session.engine().log());
-  view_->draw(session.engine().scene(), Vec2(0.0f),
-              [this](CanvasPainter& painter) { drawOverlay(painter); });
+  view_->draw(session.engine().scene(), Vec2(0.0f), [this](CanvasPainter& painter) { drawOverlay(painter); });
   view_->present();
   if (markFrames_ > 0) --markFrames_;
   return !windowClosed();

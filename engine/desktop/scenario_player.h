@@ -37,7 +37,7 @@ class ScenarioPlayer : public headless::ScenarioObserver {
 
   GameView* view_;
   WatchedAdNetwork* ads_ = nullptr;  // the running session's, owned by its engine
-  Log soundLog_;  // sound warnings: to the terminal, not into the script's log
+  Log soundLog_;                     // sound warnings: to the terminal, not into the script's log
   std::string caption_;
   std::optional<Vec2> lastTap_;
   int markFrames_ = 0;  // frames the tap mark stays on screen

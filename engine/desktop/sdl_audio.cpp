@@ -62,7 +62,8 @@ void SdlAudio::playOneShot(const SoundClip& clip, float volume) {
 
 int SdlAudio::freeMusicChannel() const {
   for (int channel = 0; channel < kMusicChannels; ++channel) {
-    const bool taken = std::any_of(music_.begin(), music_.end(), [channel](const auto& m) { return m.second == channel; });
+    const bool taken =
+        std::any_of(music_.begin(), music_.end(), [channel](const auto& m) { return m.second == channel; });
     if (!taken) return channel;
   }
   return -1;

@@ -39,8 +39,8 @@ const GlTexture* TextureCache::picture(const std::string& path, int width, int h
   }
   const std::optional<Raster> raster = rasterizePicture(path, std::get<1>(key), std::get<2>(key));
   if (!raster) log_->warning("cannot read the picture " + path);
-  auto texture = raster ? std::make_unique<GlTexture>(raster->width, raster->height, raster->rgba.data(), repeat)
-                        : nullptr;
+  auto texture =
+      raster ? std::make_unique<GlTexture>(raster->width, raster->height, raster->rgba.data(), repeat) : nullptr;
   const GlTexture* result = texture.get();
   textures_.emplace(key, Kept{std::move(texture), frame_});
   return result;

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-std::size_t Animator::keyCount() const {
-  return std::min({keyTimes.size(), keyPositions.size(), keyRotations.size()});
-}
+std::size_t Animator::keyCount() const { return std::min({keyTimes.size(), keyPositions.size(), keyRotations.size()}); }
 
 bool Animator::hasTrigger(std::string_view name) const {
   return std::find(triggers.begin(), triggers.end(), name) != triggers.end();

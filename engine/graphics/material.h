@@ -15,9 +15,9 @@ namespace engine {
 class Material {
  public:
   std::string name;
-  Vec4 color{1.0f};       // alpha below 1 draws it transparent
-  PictureRef picture;     // drawn over the colour, may be empty
-  Vec3 emission{0.0f};    // light of its own
+  Vec4 color{1.0f};     // alpha below 1 draws it transparent
+  PictureRef picture;   // drawn over the colour, may be empty
+  Vec3 emission{0.0f};  // light of its own
   bool transparent = false;
 
   float getFloat(std::string_view property) const;

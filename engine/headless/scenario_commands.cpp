@@ -299,10 +299,8 @@ Outcome runSeconds(ScenarioSession& s, const CommandArgs& a) {
 }
 
 Outcome runStore(ScenarioSession& s, const CommandArgs& a) {
-  if (isIntegerValue(a[1]))
-    s.engine().prefs().setInt(a[0].text, static_cast<int>(integerArg(a[1])));
-  else
-    s.engine().prefs().setString(a[0].text, a[1].text);
+  if (isIntegerValue(a[1])) s.engine().prefs().setInt(a[0].text, static_cast<int>(integerArg(a[1])));
+  else s.engine().prefs().setString(a[0].text, a[1].text);
   return kPassed;
 }
 Outcome runStoreDelete(ScenarioSession& s, const CommandArgs& a) {

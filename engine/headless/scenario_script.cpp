@@ -49,12 +49,9 @@ class LineReader {
       }
       if (++pos_ == line_.size()) break;
       const char escaped = line_[pos_];
-      if (escaped == 'n')
-        token.text += '\n';
-      else if (escaped == '"' || escaped == '\\')
-        token.text += escaped;
-      else
-        return std::string("unknown escape \\") + escaped + " in a quoted string";
+      if (escaped == 'n') token.text += '\n';
+      else if (escaped == '"' || escaped == '\\') token.text += escaped;
+      else return std::string("unknown escape \\") + escaped + " in a quoted string";
     }
     return std::string("unterminated quoted string");
   }
@@ -67,16 +64,12 @@ class LineReader {
     for (; pos_ < line_.size(); ++pos_) {
       const char c = line_[pos_];
       if (inQuotes) {
-        if (c == '\\')
-          ++pos_;
-        else if (c == '"')
-          inQuotes = false;
+        if (c == '\\') ++pos_;
+        else if (c == '"') inQuotes = false;
         continue;
       }
-      if (c == '"')
-        inQuotes = true;
-      else if (c == '[')
-        ++depth;
+      if (c == '"') inQuotes = true;
+      else if (c == '[') ++depth;
       else if (c == ']' && --depth == 0) {
         ++pos_;
         token.text = std::string(line_.substr(start, pos_ - start));
@@ -133,12 +126,9 @@ std::string quoteForScript(std::string_view text) {
   if (plain) return std::string(text);
   std::string out = "\"";
   for (const char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '"' || c == '\\')
-      out += std::string("\\") + c;
-    else
-      out += c;
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else out += c;
   }
   return out + "\"";
 }

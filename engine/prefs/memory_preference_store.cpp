@@ -18,7 +18,9 @@ std::string MemoryPreferenceStore::getString(std::string_view key) const {
 
 bool MemoryPreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void MemoryPreferenceStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryPreferenceStore::setInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 
 void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));

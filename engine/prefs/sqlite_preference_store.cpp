@@ -148,8 +148,8 @@ void configure(sqlite3* db) {
 }
 
 bool createSchema(sqlite3* db) {
-  const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id = " +
-                          std::to_string(kApplicationId) + "; COMMIT";
+  const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                          "; PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT";
   if (exec(db, sql.c_str())) return true;
   if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
   return false;
@@ -377,9 +377,7 @@ int SqlitePreferenceStore::getInt(std::string_view key) const { return values_.g
 std::string SqlitePreferenceStore::getString(std::string_view key) const { return values_.getString(key); }
 bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
 void SqlitePreferenceStore::setInt(std::string_view key, int value) { values_.setInt(key, value); }
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-  values_.setString(key, value);
-}
+void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) { values_.setString(key, value); }
 void SqlitePreferenceStore::deleteKey(std::string_view key) { values_.deleteKey(key); }
 void SqlitePreferenceStore::deleteAll() { values_.deleteAll(); }
 

@@ -94,13 +94,11 @@ std::optional<CameraView> mainView(const Scene& scene) {
   if (!camera) return std::nullopt;
   const float tanHalf = std::tan(camera->fieldOfView * kDegToRad * 0.5f);
   const float aspect = kCanvasWidth / kCanvasHeight;
-  return CameraView{camera->object().worldPosition(), camera->object().worldRotation(),
-                    Vec2(tanHalf * aspect, tanHalf), std::max(camera->nearClip, 0.0f), camera->farClip};
+  return CameraView{camera->object().worldPosition(), camera->object().worldRotation(), Vec2(tanHalf * aspect, tanHalf),
+                    std::max(camera->nearClip, 0.0f), camera->farClip};
 }
 
-Vec2 canvasToView(Vec2 point) {
-  return Vec2(point.x / kCanvasWidth, point.y / kCanvasHeight) * 2.0f - Vec2(1.0f);
-}
+Vec2 canvasToView(Vec2 point) { return Vec2(point.x / kCanvasWidth, point.y / kCanvasHeight) * 2.0f - Vec2(1.0f); }
 
 struct Ray {
   Vec3 origin;

@@ -16,7 +16,7 @@ class Scene;
 
 struct PickResult {
   enum class Kind { None, Canvas, Scene } kind = Kind::None;
-  Object* object = nullptr;  // the canvas element or the scene object hit
+  Object* object = nullptr;         // the canvas element or the scene object hit
   BoxCollider* collider = nullptr;  // the box hit, for a scene hit
 };
 

@@ -33,12 +33,11 @@ void AdMobReward::startLoading() {
 void AdMobReward::LoadRewardedAd() {
   ads::release(rewardedAd);
   engine().log().info(ads::kLoadingLine);
-  engine().ads().loadRewarded(_adUnitId, engine::AdRequest{},
-                              ads::answerFor<engine::RewardedAd>(
-                                  Self(this), [](AdMobReward& placement, std::shared_ptr<engine::RewardedAd> ad,
-                                                 const std::optional<engine::AdError>& error) {
-                                    placement.received(std::move(ad), error);
-                                  }));
+  engine().ads().loadRewarded(
+      _adUnitId, engine::AdRequest{},
+      ads::answerFor<engine::RewardedAd>(
+          Self(this), [](AdMobReward& placement, std::shared_ptr<engine::RewardedAd> ad,
+                         const std::optional<engine::AdError>& error) { placement.received(std::move(ad), error); }));
 }
 
 void AdMobReward::received(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error) {

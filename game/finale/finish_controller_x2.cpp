@@ -88,8 +88,8 @@ void checkLastSystem(const engine::Scene& scene, std::vector<engine::SceneProble
   scene.forEachObject([&](engine::Object& o) {
     const FinishController_X2* finale = o.getComponent<FinishController_X2>();
     if (!finale || lastMechanismOf(finale->LastSystem)) return;
-    problems.push_back({o.source().file, o.source().line,
-                        o.name() + ": LastSystem must be an object carrying System_Item_Open"});
+    problems.push_back(
+        {o.source().file, o.source().line, o.name() + ": LastSystem must be an object carrying System_Item_Open"});
   });
 }
 
@@ -119,9 +119,7 @@ void FinishController_X2::runStage(int stage, float dt) {
     return;
   }
   switch (stage) {
-    case 0:
-      waitForLastMechanism(dt);
-      return;
+    case 0: waitForLastMechanism(dt); return;
     case 2:
       swingDoors(dt);
       if (countTo(kDoorSeconds, dt)) advance();
@@ -148,8 +146,7 @@ void FinishController_X2::runStage(int stage, float dt) {
       showButtons();
       advance(true);
       return;
-    default:
-      return;  // resting on the buttons
+    default: return;  // resting on the buttons
   }
 }
 
@@ -248,7 +245,9 @@ void FinishController_X2::showButtons() {
 void FinishController_X2::OnClickButton_ToOpening() { engine().requestSceneLoad(kTitleScene); }
 
 // Only an https address leaves the game, and never through a shell.
-void FinishController_X2::OnClickButton_ToHyouka() { engine().device().openWebAddress(gameSettings().reviewPageAddress); }
+void FinishController_X2::OnClickButton_ToHyouka() {
+  engine().device().openWebAddress(gameSettings().reviewPageAddress);
+}
 
 void addFinaleSceneRules(engine::SceneLibrary& library) { library.addRule(checkLastSystem); }
 

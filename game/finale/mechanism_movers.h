@@ -54,7 +54,6 @@ class wSpecial_Move : public engine::Component, public SceneDataChecked {
   engine::ObjectRef MusicControllerObj;
 };
 
-
 // The waiting of a mover without its motion: once its mechanisms have
 // finished it counts out three seconds, writing its lines to the log.
 namespace mover {

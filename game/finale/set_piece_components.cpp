@@ -2,9 +2,9 @@
 
 #include "engine/core/registry.h"
 #include "game/finale/door_a_open.h"
+#include "game/finale/mechanism_movers.h"
 #include "game/finale/pharao.h"
 #include "game/finale/test_mover.h"
-#include "game/finale/mechanism_movers.h"
 #include "game/navigation/direction_controller.h"
 #include "game/navigation/ev_controller.h"
 #include "game/navigation/ev_trouble_reset.h"

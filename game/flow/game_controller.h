@@ -19,11 +19,11 @@ class TextLabel;
 namespace game {
 
 namespace flow {
-inline constexpr std::string_view kHideRooms = "Room";        // Room_or_Objects_OFF
+inline constexpr std::string_view kHideRooms = "Room";  // Room_or_Objects_OFF
 inline constexpr std::string_view kHideObjects = "Objects";
-inline constexpr std::string_view kDoorRequestOn = "ON";      // doorOpenON
+inline constexpr std::string_view kDoorRequestOn = "ON";  // doorOpenON
 inline constexpr std::string_view kDoorRequestOff = "OFF";
-inline constexpr std::string_view kOpenDone = "done";         // OpenZumi
+inline constexpr std::string_view kOpenDone = "done";  // OpenZumi
 inline constexpr std::string_view kSkyRotation = "_Rotation";
 inline constexpr std::string_view kDoorLogPrefix = "Door:";
 inline constexpr std::string_view kBoxLogPrefix = "Box:";

@@ -44,8 +44,7 @@ std::string textOf(const YAML::Node& node, std::string& why) {
   return text;
 }
 
-void readEntry(const YAML::Node& root, const Entry& entry, GameSettings& settings,
-               std::vector<std::string>& problems) {
+void readEntry(const YAML::Node& root, const Entry& entry, GameSettings& settings, std::vector<std::string>& problems) {
   const YAML::Node node = root[entry.key];
   if (!node) {
     problems.push_back(std::string(entry.key) + " is missing; the default is used");

@@ -4,9 +4,7 @@
 
 namespace game::progress {
 
-std::string evPosKey(int elevatorNumber) {
-  return std::string(kNowEvPosPrefix) + std::to_string(elevatorNumber);
-}
+std::string evPosKey(int elevatorNumber) { return std::string(kNowEvPosPrefix) + std::to_string(elevatorNumber); }
 
 std::vector<std::string> decodeList(std::string_view list) {
   std::vector<std::string> pieces;
@@ -62,8 +60,8 @@ void saveRoomPos(engine::PreferenceStore& store, int roomNum, int cameraPosNum) 
 
 bool hasSavedGame(const engine::PreferenceStore& store) {
   // Move speed, vibration and the elevator stops alone do not make a saved game.
-  static constexpr std::array<std::string_view, 7> kProgressKeys = {
-      kGetItem, kDeleteItem, kOpenDoor, kOpenBox, kNowRoomNum, kNowCameraPosNum, kLanguage};
+  static constexpr std::array<std::string_view, 7> kProgressKeys = {kGetItem,    kDeleteItem,      kOpenDoor, kOpenBox,
+                                                                    kNowRoomNum, kNowCameraPosNum, kLanguage};
   for (const std::string_view key : kProgressKeys)
     if (store.hasKey(key)) return true;
   return false;

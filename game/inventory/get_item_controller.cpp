@@ -129,8 +129,7 @@ void GetItemController::restore() {
   e.log().info(std::string(inventory::kConsumedLogPrefix) + consumed);
   const std::vector<std::string> consumedNames = progress::decodeList(consumed);
   for (engine::Object* item : items)
-    if (std::find(consumedNames.begin(), consumedNames.end(), item->name()) != consumedNames.end())
-      markTaken(*item);
+    if (std::find(consumedNames.begin(), consumedNames.end(), item->name()) != consumedNames.end()) markTaken(*item);
 }
 
 void GetItemController::update() { animateView(); }

@@ -15,7 +15,7 @@ namespace game {
 
 namespace inventory {
 inline constexpr std::string_view kTag = "GetItemController";
-inline constexpr std::string_view kViewOpen = "On";    // IconSelect2_OnOff: shown or growing
+inline constexpr std::string_view kViewOpen = "On";      // IconSelect2_OnOff: shown or growing
 inline constexpr std::string_view kViewClosing = "Off";  // shrinking
 inline constexpr std::string_view kNoView = "";
 inline constexpr std::string_view kCommentChild = "Text (Legacy)";

@@ -12,9 +12,9 @@
 namespace game {
 
 namespace item {
-inline constexpr std::string_view kFree = "NO";       // InBox: zoomed and taken by its own taps
+inline constexpr std::string_view kFree = "NO";         // InBox: zoomed and taken by its own taps
 inline constexpr std::string_view kLookOnly = "NOGET";  // zoomed like a free item, never taken
-inline constexpr std::string_view kArmed = "On";      // ZoomOnOff
+inline constexpr std::string_view kArmed = "On";        // ZoomOnOff
 inline constexpr std::string_view kDisarmed = "Off";
 inline constexpr std::string_view kTag = "Item";
 }  // namespace item

@@ -277,7 +277,9 @@ void Gimmick_tBoxKey::describe(engine::ClassBuilder<Gimmick_tBoxKey>& c) {
       .field("OpenOK_Key_Pos", &A::OpenOK_Key_Pos)
       .field("OpenOK_Key_Rota", &A::OpenOK_Key_Rota);
   describeLid(c);
-  c.field("OpenOK_Key", &A::OpenOK_Key).field("open_anime", &A::open_anime).field("MusicControllerObj", &A::MusicControllerObj);
+  c.field("OpenOK_Key", &A::OpenOK_Key)
+      .field("open_anime", &A::open_anime)
+      .field("MusicControllerObj", &A::MusicControllerObj);
   describeRattle(c);
 }
 

@@ -34,9 +34,7 @@ bool Lock::held(const engine::ObjectRef& item) const { return peers::holds(GetIt
 
 void Lock::consume(const engine::ObjectRef& item) const { peers::consume(GetItemControllerObj, item); }
 
-void Lock::saveOpening(std::string_view key) const {
-  progress::appendName(engine().prefs(), key, object().name());
-}
+void Lock::saveOpening(std::string_view key) const { progress::appendName(engine().prefs(), key, object().name()); }
 
 float Lock::frameTime() const { return engine().clock().deltaTime(); }
 

@@ -23,8 +23,7 @@ void walkItemIn(const ItemWalk& walk, engine::Object& holder, int& phase, int& w
     waypoint::walkStart(*walk.item, walk.path, waypointIndex);
     phase = 1;
   }
-  if (phase == 1 && waypoint::walkAdvance(*walk.item, walk.path, waypointIndex, walk.speeds, walk.test, dt))
-    phase = 2;
+  if (phase == 1 && waypoint::walkAdvance(*walk.item, walk.path, waypointIndex, walk.speeds, walk.test, dt)) phase = 2;
 }
 
 void requireObject(std::vector<std::string>& problems, const engine::ObjectRef& object, std::string_view field) {
@@ -38,8 +37,8 @@ void requireWalk(std::vector<std::string>& problems, const std::vector<engine::V
   requireAsLong(problems, angles.size(), positions.size(), std::string(prefix) + "_Rota", pos);
 }
 
-void requireAsLong(std::vector<std::string>& problems, std::size_t length, std::size_t atLeast,
-                   std::string_view field, std::string_view other) {
+void requireAsLong(std::vector<std::string>& problems, std::size_t length, std::size_t atLeast, std::string_view field,
+                   std::string_view other) {
   if (length >= atLeast) return;
   problems.push_back(std::string(field) + " has " + std::to_string(length) + " entries, fewer than the " +
                      std::to_string(atLeast) + " of " + std::string(other));

@@ -45,8 +45,8 @@ void requireObject(std::vector<std::string>& problems, const engine::ObjectRef& 
 void requireWalk(std::vector<std::string>& problems, const std::vector<engine::Vec3>& positions,
                  const std::vector<engine::Vec3>& angles, std::string_view prefix);
 // A second list indexed in step with a first one must be at least as long.
-void requireAsLong(std::vector<std::string>& problems, std::size_t length, std::size_t atLeast,
-                   std::string_view field, std::string_view other);
+void requireAsLong(std::vector<std::string>& problems, std::size_t length, std::size_t atLeast, std::string_view field,
+                   std::string_view other);
 
 }  // namespace animate
 

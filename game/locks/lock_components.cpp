@@ -48,8 +48,7 @@ void checkLockData(const engine::Scene& scene, std::vector<engine::SceneProblem>
   scene.forEachObject([&](engine::Object& o) {
     std::vector<std::string> found;
     for (const auto& component : o.components()) {
-      if (const auto* checked = dynamic_cast<const SceneDataChecked*>(component.get()))
-        checked->checkSceneData(found);
+      if (const auto* checked = dynamic_cast<const SceneDataChecked*>(component.get())) checked->checkSceneData(found);
       if (dynamic_cast<const BoxLock*>(component.get()) && !o.getComponent<Item_Zoom>())
         found.push_back(component->classInfo().name + " needs an Item_Zoom on its object");
     }

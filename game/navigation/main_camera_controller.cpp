@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "game/flow/game_controller.h"
-#include "game/inventory/get_item_controller.h"
 #include "game/flow/progress_store.h"
+#include "game/inventory/get_item_controller.h"
 
 namespace game {
 

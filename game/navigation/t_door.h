@@ -20,7 +20,7 @@ class GameController;
 namespace door {
 inline constexpr float kPassedWait = 2.0f;
 inline constexpr float kRattleDegrees = 1.0f;
-inline constexpr std::string_view kWithLeaf = "Ari";   // Door_Ari_Nashi
+inline constexpr std::string_view kWithLeaf = "Ari";  // Door_Ari_Nashi
 inline constexpr std::string_view kPassage = "Nashi";
 }  // namespace door
 

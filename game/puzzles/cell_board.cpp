@@ -28,8 +28,7 @@ void requireColliders(const Report& report, const engine::Object& o, const std::
                       const std::string& field) {
   for (std::size_t k = 0; k < controls.size(); ++k) {
     const std::string entry = field + " entry " + std::to_string(k);
-    if (!controls[k])
-      report(o, entry + " is not set");
+    if (!controls[k]) report(o, entry + " is not set");
     else if (!controls[k]->getComponent<engine::BoxCollider>())
       report(o, entry + " (" + controls[k]->name() + ") has no BoxCollider");
   }
@@ -93,8 +92,8 @@ void TileBoard::checkTiles(const board::Report& report, std::size_t count, const
                            const char* boardField) const {
   const std::string field = tilesField;
   if (tiles.size() != count)
-    report(object(), field + " lists " + std::to_string(tiles.size()) + " tiles for " +
-                         std::to_string(cells_) + " cells, one tile per cell" +
+    report(object(), field + " lists " + std::to_string(tiles.size()) + " tiles for " + std::to_string(cells_) +
+                         " cells, one tile per cell" +
                          (count < static_cast<std::size_t>(cells_) ? " but the empty one" : ""));
   std::vector<int> standing;
   std::vector<int> own;
@@ -102,8 +101,8 @@ void TileBoard::checkTiles(const board::Report& report, std::size_t count, const
     if (!tiles[k]) continue;  // reported with the controls or below
     const BoardTile* tile = tileOf(*tiles[k]);
     if (!tile) {
-      report(object(), field + " entry " + std::to_string(k) + " (" + tiles[k]->name() + ") carries no " +
-                           tileClassName());
+      report(object(),
+             field + " entry " + std::to_string(k) + " (" + tiles[k]->name() + ") carries no " + tileClassName());
       continue;
     }
     if (tile->boardObject.get() != &object())

@@ -114,8 +114,7 @@ class TileBoard : public engine::Component {
   // True once, on the first frame the lock is open: every tile heads for its own cell.
   bool sendTilesHomeOnOpen();
   // The list holds count tiles of the board's kind that name it back, on distinct cells.
-  void checkTiles(const board::Report& report, std::size_t count, const char* tilesField,
-                  const char* boardField) const;
+  void checkTiles(const board::Report& report, std::size_t count, const char* tilesField, const char* boardField) const;
 
  private:
   int cells_;
@@ -213,9 +212,9 @@ void CellBoard::describeCellBoard(engine::ClassBuilder<D>& c, const board::MoveT
       .field("MusicControllerObj", lock::member<D>(&CellBoard::MusicControllerObj))
       .field("btnWait", lock::member<D>(&CellBoard::btnWait));
   using Press = void (CellBoard::*)();
-  static constexpr std::array<Press, 6> kPresses{
-      &CellBoard::pressButton<0>, &CellBoard::pressButton<1>, &CellBoard::pressButton<2>,
-      &CellBoard::pressButton<3>, &CellBoard::pressButton<4>, &CellBoard::pressButton<5>};
+  static constexpr std::array<Press, 6> kPresses{&CellBoard::pressButton<0>, &CellBoard::pressButton<1>,
+                                                 &CellBoard::pressButton<2>, &CellBoard::pressButton<3>,
+                                                 &CellBoard::pressButton<4>, &CellBoard::pressButton<5>};
   for (std::size_t i = 0; i < moves.buttons.size() && i < kPresses.size(); ++i)
     c.method(std::string(names.buttonPrefix) + std::to_string(i), static_cast<void (D::*)()>(kPresses[i]));
   c.method("BtnAfter", static_cast<void (D::*)()>(&CellBoard::BtnAfter));

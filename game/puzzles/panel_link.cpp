@@ -62,10 +62,8 @@ void applyColliderRule(const engine::ObjectRef& lockObject, const std::vector<en
   const auto* first = controls.front()->getComponent<engine::BoxCollider>();
   if (!first) return;
   if (inView(lockObject)) {
-    if (closed(lockObject) && !first->enabled)
-      setAll(controls, true);
-    else if (open(lockObject) && first->enabled)
-      setAll(controls, false);
+    if (closed(lockObject) && !first->enabled) setAll(controls, true);
+    else if (open(lockObject) && first->enabled) setAll(controls, false);
     return;
   }
   if (outOfView(lockObject) && first->enabled) setAll(controls, false);

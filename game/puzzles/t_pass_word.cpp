@@ -10,9 +10,9 @@ namespace game {
 
 namespace {
 
-constexpr float kRollLift = 0.6f;    // the incoming face starts this far above its rest
-constexpr float kRollSpeed = 3.0f;   // units per second
-constexpr float kTurnRate = 5.0f;    // rotation easing per second
+constexpr float kRollLift = 0.6f;   // the incoming face starts this far above its rest
+constexpr float kRollSpeed = 3.0f;  // units per second
+constexpr float kTurnRate = 5.0f;   // rotation easing per second
 
 // The answer's characters, whole UTF-8 sequences, so a Japanese answer lines up with its dials.
 std::vector<std::string> splitCharacters(const std::string& text) {
@@ -249,8 +249,8 @@ void tPassWord_Base::checkSceneData(std::vector<std::string>& problems) const {
   for (const auto& dial : dials) {
     const bool fits = dial && (letters() ? dial->getComponent<tPassWord_Btn_M>() != nullptr
                                          : dial->getComponent<tPassWord_Btn_I>() != nullptr);
-    if (!fits) problems.push_back(list + " holds an object without its " +
-                                  (letters() ? "tPassWord_Btn_M" : "tPassWord_Btn_I"));
+    if (!fits)
+      problems.push_back(list + " holds an object without its " + (letters() ? "tPassWord_Btn_M" : "tPassWord_Btn_I"));
   }
   if (images()) checkImageAnswer(problems);
 }

@@ -87,7 +87,8 @@ void tPassWpush_Base::MojiReset() {
 }
 
 void tPassWpush_Base::checkSceneData(std::vector<std::string>& problems) const {
-  if (Answer.empty() || !allDigits(Answer)) problems.push_back("Answer \"" + Answer + "\" must be decimal digits, one per press");
+  if (Answer.empty() || !allDigits(Answer))
+    problems.push_back("Answer \"" + Answer + "\" must be decimal digits, one per press");
 }
 
 void tPassWpush_Base::describe(engine::ClassBuilder<tPassWpush_Base>& c) {
@@ -109,8 +110,7 @@ void tPassWpush_Btn::start() {
 }
 
 void tPassWpush_Btn::OnClickPushPanel() {
-  if (auto* panel = PassWpushObj ? PassWpushObj->getComponent<tPassWpush_Base>() : nullptr)
-    panel->PushBtn(Btn_Bangou);
+  if (auto* panel = PassWpushObj ? PassWpushObj->getComponent<tPassWpush_Base>() : nullptr) panel->PushBtn(Btn_Bangou);
   if (HyoujiPlane) HyoujiPlane->setLocalPosition(hyoujiPanelPos_ex + engine::Vec3{0.0f, 0.0f, kCapTravel});
   invoke("BtnReset", kCapReturn);
 }

@@ -23,8 +23,8 @@ inline constexpr float kTileSpeed = 1.0f;  // units per second
 struct Size {
   int columns;
   int rows;
-  int dummyCell;   // the cell whose position the DammyPoint marker gives
-  int emptyCell;   // eN before the scene starts
+  int dummyCell;  // the cell whose position the DammyPoint marker gives
+  int emptyCell;  // eN before the scene starts
   int cells() const { return columns * rows; }
 };
 

@@ -9,9 +9,7 @@
 
 namespace game {
 
-void LanguageController::start() {
-  tintCurrentLanguage(Text_Jp.get(), Text_En.get(), readLanguage(engine().prefs()));
-}
+void LanguageController::start() { tintCurrentLanguage(Text_Jp.get(), Text_En.get(), readLanguage(engine().prefs())); }
 
 void LanguageController::OnClickButton_LanguageON() {
   if (Panel_Language) Panel_Language->setActive(true);

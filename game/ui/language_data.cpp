@@ -64,10 +64,17 @@ Language_Data::Language_Data()
       TextHowToDai_En("== How to play =="),
       TextHowTo1_Jp("気になる所をタップして下さい。\nズームしたり、アイテムを\n手に入れたりします。"),
       TextHowTo1_En("Please tap \nthe area of interest.\nYou can zoom in \nor obtain items."),
-      TextHowTo2_Jp("アイテムを１回タップすることで\nセレクト状態になります。\nその状態で使用したい箇所を\nタップして下さい。"),
-      TextHowTo2_En("Tapping an item once \nwill select it.\nWhen an item is selected, \ntap the place \non which you wish to use it."),
-      TextHowTo3_Jp("アイテムを２回タップすることで\n拡大することが出来ます。\n別のアイテムと合成する時は\nその状態で他のアイテムを\nタップして下さい。"),
-      TextHowTo3_En("Tapping an item twice \nwill zoom in on it.\nWhen you want to combine it \nwith another item, \ntap the other item in that state."),
+      TextHowTo2_Jp(
+          "アイテムを１回タップすることで\nセレクト状態になります。\nその状態で使用したい箇所を\nタップして下さい。"),
+      TextHowTo2_En(
+          "Tapping an item once \nwill select it.\nWhen an item is selected, \ntap the place \non which you wish to "
+          "use it."),
+      TextHowTo3_Jp(
+          "アイテムを２回タップすることで\n拡大することが出来ます。\n別のアイテムと合成する時は\nその状態で他のアイテム"
+          "を\nタップして下さい。"),
+      TextHowTo3_En(
+          "Tapping an item twice \nwill zoom in on it.\nWhen you want to combine it \nwith another item, \ntap the "
+          "other item in that state."),
       TextHint_Jp("ヒント"),
       TextHint_En("Hint"),
       TextToStart_Jp("メインメニューへ"),
@@ -98,23 +105,40 @@ Language_Data::Language_Data()
 
 void Language_Data::describe(engine::ClassBuilder<Language_Data>& c) {
   using L = Language_Data;
-  c.field("TextKakunin_Jp", &L::TextKakunin_Jp).field("TextKakunin_En", &L::TextKakunin_En)
-      .field("TextTitle_Jp", &L::TextTitle_Jp).field("TextTitle_En", &L::TextTitle_En)
-      .field("TextTitleSab_Jp", &L::TextTitleSab_Jp).field("TextTitleSab_En", &L::TextTitleSab_En)
-      .field("TextHowToDai_Jp", &L::TextHowToDai_Jp).field("TextHowToDai_En", &L::TextHowToDai_En)
-      .field("TextHowTo1_Jp", &L::TextHowTo1_Jp).field("TextHowTo1_En", &L::TextHowTo1_En)
-      .field("TextHowTo2_Jp", &L::TextHowTo2_Jp).field("TextHowTo2_En", &L::TextHowTo2_En)
-      .field("TextHowTo3_Jp", &L::TextHowTo3_Jp).field("TextHowTo3_En", &L::TextHowTo3_En)
-      .field("TextHint_Jp", &L::TextHint_Jp).field("TextHint_En", &L::TextHint_En)
-      .field("TextToStart_Jp", &L::TextToStart_Jp).field("TextToStart_En", &L::TextToStart_En)
-      .field("TextLanguage_Jp", &L::TextLanguage_Jp).field("TextLanguage_En", &L::TextLanguage_En)
-      .field("TextMoveSpeed_Jp", &L::TextMoveSpeed_Jp).field("TextMoveSpeed_En", &L::TextMoveSpeed_En)
-      .field("TextVibrate_Jp", &L::TextVibrate_Jp).field("TextVibrate_En", &L::TextVibrate_En)
-      .field("TextKakunin3_Jp", &L::TextKakunin3_Jp).field("TextKakunin3_En", &L::TextKakunin3_En)
-      .field("TextKakunin2_Jp", &L::TextKakunin2_Jp).field("TextKakunin2_En", &L::TextKakunin2_En)
-      .field("TextKakunin21_Jp", &L::TextKakunin21_Jp).field("TextKakunin21_En", &L::TextKakunin21_En)
-      .field("TextKakunin22_Jp", &L::TextKakunin22_Jp).field("TextKakunin22_En", &L::TextKakunin22_En)
-      .field("TextKakunin23_Jp", &L::TextKakunin23_Jp).field("TextKakunin23_En", &L::TextKakunin23_En)
+  c.field("TextKakunin_Jp", &L::TextKakunin_Jp)
+      .field("TextKakunin_En", &L::TextKakunin_En)
+      .field("TextTitle_Jp", &L::TextTitle_Jp)
+      .field("TextTitle_En", &L::TextTitle_En)
+      .field("TextTitleSab_Jp", &L::TextTitleSab_Jp)
+      .field("TextTitleSab_En", &L::TextTitleSab_En)
+      .field("TextHowToDai_Jp", &L::TextHowToDai_Jp)
+      .field("TextHowToDai_En", &L::TextHowToDai_En)
+      .field("TextHowTo1_Jp", &L::TextHowTo1_Jp)
+      .field("TextHowTo1_En", &L::TextHowTo1_En)
+      .field("TextHowTo2_Jp", &L::TextHowTo2_Jp)
+      .field("TextHowTo2_En", &L::TextHowTo2_En)
+      .field("TextHowTo3_Jp", &L::TextHowTo3_Jp)
+      .field("TextHowTo3_En", &L::TextHowTo3_En)
+      .field("TextHint_Jp", &L::TextHint_Jp)
+      .field("TextHint_En", &L::TextHint_En)
+      .field("TextToStart_Jp", &L::TextToStart_Jp)
+      .field("TextToStart_En", &L::TextToStart_En)
+      .field("TextLanguage_Jp", &L::TextLanguage_Jp)
+      .field("TextLanguage_En", &L::TextLanguage_En)
+      .field("TextMoveSpeed_Jp", &L::TextMoveSpeed_Jp)
+      .field("TextMoveSpeed_En", &L::TextMoveSpeed_En)
+      .field("TextVibrate_Jp", &L::TextVibrate_Jp)
+      .field("TextVibrate_En", &L::TextVibrate_En)
+      .field("TextKakunin3_Jp", &L::TextKakunin3_Jp)
+      .field("TextKakunin3_En", &L::TextKakunin3_En)
+      .field("TextKakunin2_Jp", &L::TextKakunin2_Jp)
+      .field("TextKakunin2_En", &L::TextKakunin2_En)
+      .field("TextKakunin21_Jp", &L::TextKakunin21_Jp)
+      .field("TextKakunin21_En", &L::TextKakunin21_En)
+      .field("TextKakunin22_Jp", &L::TextKakunin22_Jp)
+      .field("TextKakunin22_En", &L::TextKakunin22_En)
+      .field("TextKakunin23_Jp", &L::TextKakunin23_Jp)
+      .field("TextKakunin23_En", &L::TextKakunin23_En)
       .field("NextHints_Jp", &L::NextHints_Jp)
       .field("NextHints_En", &L::NextHints_En);
 }
@@ -132,9 +156,9 @@ void report(const engine::Object& o, std::vector<engine::SceneProblem>& problems
 void checkCount(const engine::Object& o, const std::vector<std::string>& hints, const char* field,
                 std::vector<engine::SceneProblem>& problems) {
   if (static_cast<int>(hints.size()) == kHintCount) return;
-  report(o, problems,
-         std::string(field) + " holds " + std::to_string(hints.size()) + " hint texts, not " +
-             std::to_string(kHintCount));
+  report(
+      o, problems,
+      std::string(field) + " holds " + std::to_string(hints.size()) + " hint texts, not " + std::to_string(kHintCount));
 }
 
 // Where each separator stands as a line of its own, by line index.

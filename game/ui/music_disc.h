@@ -13,13 +13,13 @@ namespace game {
 
 class MusicDisc : public engine::Component {
  public:
-  engine::SoundRef SE01;  // item taken, right item accepted, tap opens
-  engine::SoundRef SE02;  // opening or mechanism stage reached
-  engine::SoundRef SE03;  // wrong item, still locked, wrong code
-  engine::SoundRef SE04;  // puzzle-panel control pressed
-  engine::SoundRef SE05;  // warp
-  engine::SoundRef SE06;  // elevator starts
-  engine::SoundRef BGM01; // ending music
+  engine::SoundRef SE01;   // item taken, right item accepted, tap opens
+  engine::SoundRef SE02;   // opening or mechanism stage reached
+  engine::SoundRef SE03;   // wrong item, still locked, wrong code
+  engine::SoundRef SE04;   // puzzle-panel control pressed
+  engine::SoundRef SE05;   // warp
+  engine::SoundRef SE06;   // elevator starts
+  engine::SoundRef BGM01;  // ending music
 
   void start() override;
 

@@ -39,8 +39,8 @@ bool anyNotOpen(const engine::Object& object) {
 }
 
 bool pending(const engine::Object& object) {
-  return anyNotOpen<tDoor_Pass_Open, tDoor_Key_Open, tBox_Pass_Open, tBox_Key_Open, System_Pass_Open,
-                    System_Item_Open, System_Others_Open>(object);
+  return anyNotOpen<tDoor_Pass_Open, tDoor_Key_Open, tBox_Pass_Open, tBox_Key_Open, System_Pass_Open, System_Item_Open,
+                    System_Others_Open>(object);
 }
 
 // The puzzle panel of the lock counts as solved; the lock opens by its own rules.

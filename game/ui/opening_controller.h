@@ -72,7 +72,7 @@ class OpeningController : public engine::Component {
   bool moveLeg(int leg);
   void quitOnBackKey();
 
-  std::string data;  // "Ari" when saved progress exists
+  std::string data;              // "Ari" when saved progress exists
   float _anglePerFrame = -1.0f;  // degrees per second
   float _rot = 0.0f;
   int anime = 0;  // sweep state: even sets a leg up, odd moves along it

@@ -31,10 +31,8 @@ void ScreenPointController::showRingAt(engine::Vec2 canvasPoint) const {
   engine::Object& ring = *ImagePointer;
   ring.setActive(true);
   // On a screen-space overlay the ring's position is the pressed canvas point.
-  if (engine::UiRect* rect = ring.getComponent<engine::UiRect>())
-    rect->setCanvasPosition(canvasPoint);
-  else
-    ring.setLocalPosition(engine::Vec3(canvasPoint, 0.0f));
+  if (engine::UiRect* rect = ring.getComponent<engine::UiRect>()) rect->setCanvasPosition(canvasPoint);
+  else ring.setLocalPosition(engine::Vec3(canvasPoint, 0.0f));
   ring.setLocalScale(engine::Vec3(0.0f));
   setRingAlpha(ring, kRingAlpha);
   if (ScreenPointController2* animation = ring.getComponent<ScreenPointController2>()) {

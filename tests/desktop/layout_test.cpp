@@ -5,8 +5,8 @@
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/letterbox.h"
-#include "engine/desktop/scene_target.h"
 #include "engine/desktop/mesh_shapes.h"
+#include "engine/desktop/scene_target.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/pointer.h"
 
@@ -21,7 +21,7 @@ TEST(Letterbox, KeepsThePortraitAspectCentredInAnyWindow) {
     Viewport expected;
   } cases[] = {
       {1080, 1920, {0, 0, 1080, 1920}},
-      {1920, 1080, {656, 0, 608, 1080}},  // wide: bars left and right
+      {1920, 1080, {656, 0, 608, 1080}},   // wide: bars left and right
       {1080, 2400, {0, 240, 1080, 1920}},  // tall: bars above and below
       {540, 960, {0, 0, 540, 960}},
   };
@@ -42,10 +42,10 @@ TEST(Letterbox, WindowPointsMapToCanvasPointsFromTheBottomLeft) {
     Vec2 canvas;
     bool inside;
   } cases[] = {
-      {{656, 1080}, {0, 0}, true},                                   // bottom-left corner
-      {{656 + 608, 0}, {608 / s, kCanvasHeight}, true},              // top-right corner
-      {{960, 540}, {(960 - 656) / s, kCanvasHeight / 2}, true},      // centre
-      {{100, 540}, {(100 - 656) / s, kCanvasHeight / 2}, false},     // on the left bar
+      {{656, 1080}, {0, 0}, true},                                // bottom-left corner
+      {{656 + 608, 0}, {608 / s, kCanvasHeight}, true},           // top-right corner
+      {{960, 540}, {(960 - 656) / s, kCanvasHeight / 2}, true},   // centre
+      {{100, 540}, {(100 - 656) / s, kCanvasHeight / 2}, false},  // on the left bar
   };
   for (const auto& c : cases) {
     const Vec2 got = windowToCanvas(v, 1080, c.pixel);
@@ -56,9 +56,7 @@ TEST(Letterbox, WindowPointsMapToCanvasPointsFromTheBottomLeft) {
 }
 
 TEST(Letterbox, WindowOpensPortraitAndFitsTheScreen) {
-  const struct {
-    int usableW, usableH;
-  } screens[] = {{1920, 1080}, {1280, 1024}, {800, 2400}, {3840, 2160}};
+  const struct { int usableW, usableH; } screens[] = {{1920, 1080}, {1280, 1024}, {800, 2400}, {3840, 2160}};
   for (const auto& s : screens) {
     const WindowSize size = fittedWindowSize(s.usableW, s.usableH);
     EXPECT_LE(size.width, s.usableW);
@@ -120,7 +118,8 @@ TEST(MeshShapes, StayInTheUnitCubeWithNormalsPointingOut) {
       const auto& c = mesh.vertices[mesh.indices[i + 2]];
       const Vec3 centre = (a.position + b.position + c.position) / 3.0f;
       const Vec3 normal = glm::normalize(a.normal + b.normal + c.normal);
-      const Vec3 inside = shape == Shape::Wedge ? Vec3(0, -0.2f, 0.2f) : Vec3(0.0f, shape == Shape::Cone ? -0.2f : 0.0f, 0.0f);
+      const Vec3 inside =
+          shape == Shape::Wedge ? Vec3(0, -0.2f, 0.2f) : Vec3(0.0f, shape == Shape::Cone ? -0.2f : 0.0f, 0.0f);
       EXPECT_GT(glm::dot(normal, centre - inside), 0.0f) << "shape " << static_cast<int>(shape) << " face " << i / 3;
     }
   }

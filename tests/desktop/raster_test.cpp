@@ -28,7 +28,8 @@ TextStyle style(std::string text, int size = 40) {
 }
 
 TEST(TextRaster, JapaneseAndLatinInOneLabelWithColourTags) {
-  const Raster r = rasterizeText(style("<color=#FF0000>古代の墓</color> Tomb <color=#0000FFFF>青</color>"), 600, 80, 1.0f);
+  const Raster r =
+      rasterizeText(style("<color=#FF0000>古代の墓</color> Tomb <color=#0000FFFF>青</color>"), 600, 80, 1.0f);
   ASSERT_EQ(r.width, 600);
   ASSERT_EQ(r.height, 80);
   EXPECT_GT(countNear(r, {1, 0, 0}), 200);  // the Japanese run in red

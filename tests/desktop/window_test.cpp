@@ -37,8 +37,8 @@ class DesktopWindowTest : public ::testing::Test {
     setup.options.windowed = WindowSize{540, 960};
     setup.prefs = std::make_unique<MemoryPreferenceStore>();
     const std::string source = ZEPH_SOURCE_DIR;
-    setup.scenes = std::make_unique<SceneLibrary>(
-        SceneLibraryOptions{source + "/" + kSourceDemoDir, source + "/assets"});
+    setup.scenes =
+        std::make_unique<SceneLibrary>(SceneLibraryOptions{source + "/" + kSourceDemoDir, source + "/assets"});
     setup.firstScene = kDemoSceneName;
     setup.shortcuts = {{SDLK_LEFT, "Button_MoveL"}};
     std::string error;
@@ -116,9 +116,7 @@ class DesktopWindowTest : public ::testing::Test {
     return at.value_or(Vec2(0.0f));
   }
 
-  Vec2 canvasCentre(const char* path) {
-    return scene().findByPath(path)->getComponent<UiRect>()->canvasPosition();
-  }
+  Vec2 canvasCentre(const char* path) { return scene().findByPath(path)->getComponent<UiRect>()->canvasPosition(); }
 
   // The colour drawn at a canvas point, from the frame drawn last.
   glm::ivec3 pixelAt(const std::vector<unsigned char>& rgba, Vec2 canvas) {

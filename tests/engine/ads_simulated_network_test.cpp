@@ -55,7 +55,8 @@ class SimulatedAdsTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<SimulatedAdNetwork> net = std::make_unique<SimulatedAdNetwork>(SimulatedAdSettings{AdMode::Fill, kLoad, kShow});
+  std::unique_ptr<SimulatedAdNetwork> net =
+      std::make_unique<SimulatedAdNetwork>(SimulatedAdSettings{AdMode::Fill, kLoad, kShow});
   double now = 10.0;
   std::vector<std::string> journal;
 };

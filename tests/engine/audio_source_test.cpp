@@ -110,7 +110,11 @@ TEST_F(AudioSourceTest, MusicStopsHoweverItsObjectGoes) {
   } cases[] = {
       {"switched off", [](auto&, Object& music, Object&) { music.setActive(false); }},
       {"its room switched off", [](auto&, Object&, Object& room) { room.setActive(false); }},
-      {"destroyed", [](auto& t, Object& music, Object&) { t.scene().destroy(music); t.frames(1); }},
+      {"destroyed",
+       [](auto& t, Object& music, Object&) {
+         t.scene().destroy(music);
+         t.frames(1);
+       }},
       {"scene replaced",
        [](auto& t, Object&, Object&) { t.engine().setScene(std::make_unique<Scene>(t.engine(), "Next")); }},
   };

@@ -20,7 +20,10 @@ class Probe : public Component {
   void update() override { note("update"); }
   void onActivated() override { note("on"); }
   void onDeactivated() override { note("off"); }
-  void Hit() { ++hits; note("Hit"); }
+  void Hit() {
+    ++hits;
+    note("Hit");
+  }
   void note(const char* what) {
     if (gJournal) gJournal->push_back(object().name() + ":" + what);
   }

@@ -19,7 +19,8 @@ namespace {
 
 bool isCompanion(const std::string& name) {
   for (const std::string suffix : {"-wal", "-shm", "-journal"}) {
-    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return true;
   }
   return false;
 }
@@ -45,7 +46,8 @@ std::string scratchPath(const TempDir& dir) { return dir.path() + "/scratch.sqli
 // A healthy store file with values big enough to fill several pages.
 void writeHealthyStore(const std::string& path) {
   auto store = openClean(path);
-  for (int i = 0; i < 8; ++i) store->setString("Key_" + std::to_string(i), std::string(3000, static_cast<char>('a' + i)));
+  for (int i = 0; i < 8; ++i)
+    store->setString("Key_" + std::to_string(i), std::string(3000, static_cast<char>('a' + i)));
   store->flush();
 }
 
@@ -82,7 +84,9 @@ std::string storeWithAWreckedFreeList(const TempDir& dir) {
   }
   std::string bytes = readBytes(scratchPath(dir));
   constexpr std::size_t kPage = 4096;
-  const auto byteAt = [&](std::size_t offset) { return static_cast<std::size_t>(static_cast<unsigned char>(bytes[offset])); };
+  const auto byteAt = [&](std::size_t offset) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[offset]));
+  };
   const std::size_t firstFreePage = byteAt(32) << 24 | byteAt(33) << 16 | byteAt(34) << 8 | byteAt(35);
   EXPECT_GT(firstFreePage, 1u);
   bytes.replace((firstFreePage - 1) * kPage, kPage, kPage, '\x5a');

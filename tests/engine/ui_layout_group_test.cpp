@@ -48,10 +48,11 @@ TEST_F(LayoutGroupTest, PlacesActiveChildrenFromTheUpperLeftCorner) {
   const Case cases[] = {
       {"row", LayoutDirection::Horizontal, 1, {Vec2(245, 1145), Vec2(355, 1145), Vec2(415, 1145)}},
       {"column", LayoutDirection::Vertical, 1, {Vec2(245, 1145), Vec2(245, 1025), Vec2(245, 925)}},
-      {"grid of two: cells of the largest child", LayoutDirection::Grid, 2,
+      {"grid of two: cells of the largest child",
+       LayoutDirection::Grid,
+       2,
        {Vec2(245, 1145), Vec2(355, 1145), Vec2(245, 1025)}},
-      {"grid with no columns counts one", LayoutDirection::Grid, 0,
-       {Vec2(245, 1145), Vec2(245, 1025), Vec2(245, 905)}},
+      {"grid with no columns counts one", LayoutDirection::Grid, 0, {Vec2(245, 1145), Vec2(245, 1025), Vec2(245, 905)}},
   };
   UiRect& a = child("a", Vec2(100, 100));
   UiRect& b = child("b", Vec2(300, 300));

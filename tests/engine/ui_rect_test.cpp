@@ -40,8 +40,8 @@ TEST_F(RectLayoutTest, AnchorsAndPivotPlaceAChildOfTheCanvas) {
   const Case cases[] = {
       {"default anchors: below the centre", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0, -96), Vec2(100, 50),
        Vec2(490, 839), Vec2(590, 889)},
-      {"bottom-left point, pivot at its corner", Vec2(0), Vec2(0), Vec2(0), Vec2(10, 20), Vec2(100, 50),
-       Vec2(10, 20), Vec2(110, 70)},
+      {"bottom-left point, pivot at its corner", Vec2(0), Vec2(0), Vec2(0), Vec2(10, 20), Vec2(100, 50), Vec2(10, 20),
+       Vec2(110, 70)},
       {"top-right point, pivot at its corner", Vec2(1), Vec2(1), Vec2(1), Vec2(-10, -20), Vec2(100, 50),
        Vec2(970, 1850), Vec2(1070, 1900)},
       {"stretched over the screen", Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0), Vec2(0, 0), Vec2(1080, 1920)},
@@ -49,8 +49,8 @@ TEST_F(RectLayoutTest, AnchorsAndPivotPlaceAChildOfTheCanvas) {
        Vec2(1030, 1820)},
       {"band along the top", Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0), Vec2(0, 150), Vec2(0, 1770),
        Vec2(1080, 1920)},
-      {"stretched, moved from the pivot's anchor point", Vec2(0), Vec2(1), Vec2(0), Vec2(5, 5), Vec2(0),
-       Vec2(5, 5), Vec2(1085, 1925)},
+      {"stretched, moved from the pivot's anchor point", Vec2(0), Vec2(1), Vec2(0), Vec2(5, 5), Vec2(0), Vec2(5, 5),
+       Vec2(1085, 1925)},
   };
   for (const Case& c : cases) {
     UiRect& r = rect(canvas, c.what, c.position, c.sizeDelta);

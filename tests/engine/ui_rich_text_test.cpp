@@ -12,7 +12,8 @@ namespace engine {
 // Readable failures: a run as its text and style.
 void PrintTo(const TextRun& run, std::ostream* os) {
   *os << '"' << run.text << '"';
-  if (run.color) *os << " color(" << run.color->r << ',' << run.color->g << ',' << run.color->b << ',' << run.color->a << ')';
+  if (run.color)
+    *os << " color(" << run.color->r << ',' << run.color->g << ',' << run.color->b << ',' << run.color->a << ')';
   if (run.size) *os << " size " << *run.size;
   if (run.bold) *os << " bold";
   if (run.italic) *os << " italic";
@@ -46,7 +47,8 @@ TEST(RichText, ParsesTagsIntoRuns) {
       {"a<b>b<i>c</i></b>d", {plain("a"), bold("b"), run("c", {}, {}, true, true), plain("d")}},
       {"<color=#FF0000>r<color=#0000FF>b</color>r</color>",
        {colored("r", kRed), colored("b", Color(0, 0, 1, 1)), colored("r", kRed)}},
-      {"部屋-Aの\n南側の<color=#FF0000>「鍵」</color>\n・・・", {plain("部屋-Aの\n南側の"), colored("「鍵」", kRed), plain("\n・・・")}},
+      {"部屋-Aの\n南側の<color=#FF0000>「鍵」</color>\n・・・",
+       {plain("部屋-Aの\n南側の"), colored("「鍵」", kRed), plain("\n・・・")}},
       {"<b></b>", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(parseRichText(c.input), c.runs) << c.input;
@@ -83,7 +85,8 @@ TEST(RichText, PlainTextDropsOnlyValidTags) {
     const char* plain;
   };
   const Case cases[] = {
-      {"部屋-Aの\n「鍵」\n<size=80><color=#ff7f50>＋</color></size>\n「鍵穴」\n<size=80><color=#ff7f50>↓</color></size>\n「ドア」が・・・",
+      {"部屋-Aの\n「鍵」\n<size=80><color=#ff7f50>＋</color></size>\n「鍵穴」\n<size=80><color=#ff7f50>↓</color></"
+       "size>\n「ドア」が・・・",
        "部屋-Aの\n「鍵」\n＋\n「鍵穴」\n↓\n「ドア」が・・・"},
       {"<color=#FF0000>ON</color>", "ON"},
       {"<b>bold <i>and</i> more</b> <size=12>", "bold and more <size=12>"},

@@ -66,8 +66,8 @@ TEST(ArrivalTest, ThresholdsAndTheNegatedTarget) {
     bool exactPasses;
   };
   const engine::Quat id{1, 0, 0, 0};
-  const engine::Quat turned = engine::rotationFromEuler({0, 2, 0});   // y part about 0.0175
-  const engine::Quat tooFar = engine::rotationFromEuler({0, 5, 0});   // y part about 0.0436
+  const engine::Quat turned = engine::rotationFromEuler({0, 2, 0});  // y part about 0.0175
+  const engine::Quat tooFar = engine::rotationFromEuler({0, 5, 0});  // y part about 0.0436
   const std::vector<Case> cases = {
       {"on the target", {0, 0, 0}, id, true, true, true},
       {"within 0.1", {0.09f, 0, 0}, id, true, false, false},
@@ -145,7 +145,8 @@ TEST(WaypointWalkTest, SpeedZeroNeverArrives) {
   const Walk walk{{{1, 0, 0}}, {{0, 0, 0}}};
   Object o;
   int index = 0;
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(wp::walkAdvance(o, walk.path(), index, {0.0f, 5.0f}, wp::Test::Near, kFrame));
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(wp::walkAdvance(o, walk.path(), index, {0.0f, 5.0f}, wp::Test::Near, kFrame));
   EXPECT_EQ(o.localPosition(), Vec3(0, 0, 0));
 }
 

@@ -53,10 +53,8 @@ TEST(LanguageKey, ZeroOrMissingIsJapaneseOneEnglishAnythingElseLeavesTheLabel) {
     std::string label;
   };
   const Case cases[] = {
-      {"missing", false, 0, Language::Japanese, "日本"},
-      {"zero", true, 0, Language::Japanese, "日本"},
-      {"one", true, 1, Language::English, "English"},
-      {"two", true, 2, Language::Foreign, "scene text"},
+      {"missing", false, 0, Language::Japanese, "日本"},       {"zero", true, 0, Language::Japanese, "日本"},
+      {"one", true, 1, Language::English, "English"},          {"two", true, 2, Language::Foreign, "scene text"},
       {"negative", true, -1, Language::Foreign, "scene text"},
   };
   for (const Case& c : cases) {

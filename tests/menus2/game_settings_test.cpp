@@ -35,8 +35,10 @@ TEST(GameSettings, FaultyEntriesFallBackOneByOne) {
   };
   const Case cases[] = {
       {"rewarded_ad_unit: r\n", "review_page is missing; the default is used"},
-      {"rewarded_ad_unit: r\nreview_page: http://example.com\n", "review_page is not a plain https address; the default is used"},
-      {"rewarded_ad_unit: r\nreview_page: \"https://example.com; rm -rf ~\"\n", "review_page is not a plain https address; the default is used"},
+      {"rewarded_ad_unit: r\nreview_page: http://example.com\n",
+       "review_page is not a plain https address; the default is used"},
+      {"rewarded_ad_unit: r\nreview_page: \"https://example.com; rm -rf ~\"\n",
+       "review_page is not a plain https address; the default is used"},
       {"rewarded_ad_unit: r\nreview_page: [a, b]\n", "review_page is not a text; the default is used"},
       {"rewarded_ad_unit: r\nreview_page: \"\"\n", "review_page is empty; the default is used"},
   };

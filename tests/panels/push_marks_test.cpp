@@ -32,8 +32,8 @@ class PushMarks : public ::testing::Test {
     auto parts = engine::headless::makeServices();
     engine_ = std::make_unique<engine::Engine>(std::move(parts.services));
     engine_->log().setEcho(false);
-    auto library = std::make_unique<engine::SceneLibrary>(
-        engine::SceneLibraryOptions{ZEPH_PANELS_FIXTURES, ZEPH_PANELS_ASSETS});
+    auto library =
+        std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{ZEPH_PANELS_FIXTURES, ZEPH_PANELS_ASSETS});
     game::addGameSceneRules(*library);
     engine_->setSceneSource(std::move(library));
     ASSERT_TRUE(engine_->loadScene("PanelsScene"));
@@ -44,7 +44,8 @@ class PushMarks : public ::testing::Test {
 
   std::vector<engine::Vec4> marks() const {
     std::vector<engine::Vec4> out;
-    for (const auto& mark : panel_->markPoints) out.push_back(mark->getComponent<engine::MeshRenderer>()->material->color);
+    for (const auto& mark : panel_->markPoints)
+      out.push_back(mark->getComponent<engine::MeshRenderer>()->material->color);
     return out;
   }
   void press(const std::vector<int>& buttons) {

@@ -5,9 +5,9 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/rigid_body.h"
+#include "engine/test_support.h"
 #include "game/finale/test_mover.h"
 #include "game/game_components.h"
-#include "engine/test_support.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ TEST(Scatter, EachPartTakesItsOwnDrawnDirectionOnceAfterASecond) {
   ASSERT_TRUE(scatter.burst());
   engine::Random same(42);
   const engine::Vec3 directions[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
-  for (const engine::RigidBody* body : bodies)
-    EXPECT_EQ(body->velocity, directions[same.range(0, 4)] * 5.0f);
+  for (const engine::RigidBody* body : bodies) EXPECT_EQ(body->velocity, directions[same.range(0, 4)] * 5.0f);
 
   const std::vector<engine::Vec3> before = [&] {
     std::vector<engine::Vec3> v;

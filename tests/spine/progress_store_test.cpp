@@ -17,11 +17,7 @@ TEST(SavedListTest, DecodeKeepsEveryPieceAndAppendJoinsWithOneSlash) {
     std::vector<std::string> pieces;
   };
   const std::vector<Case> cases = {
-      {"", {""}},
-      {"X", {"X"}},
-      {"X/Y", {"X", "Y"}},
-      {"X//Y/", {"X", "", "Y", ""}},
-      {"箱A/Box B", {"箱A", "Box B"}},
+      {"", {""}}, {"X", {"X"}}, {"X/Y", {"X", "Y"}}, {"X//Y/", {"X", "", "Y", ""}}, {"箱A/Box B", {"箱A", "Box B"}},
   };
   for (const Case& c : cases) EXPECT_EQ(progress::decodeList(c.list), c.pieces) << c.list;
   EXPECT_EQ(progress::appendToList(progress::appendToList("", "X"), "Y"), "X/Y");
@@ -57,9 +53,8 @@ TEST(SavedGameTest, ProgressKeysAndTheLanguageCountSettingsAndElevatorsDoNot) {
     store.setInt(progress::evPosKey(1), 1);
     EXPECT_FALSE(progress::hasSavedGame(store)) << key;
   }
-  for (const std::string_view key : {progress::kGetItem, progress::kDeleteItem, progress::kOpenDoor,
-                                     progress::kOpenBox, progress::kNowRoomNum, progress::kNowCameraPosNum,
-                                     progress::kLanguage}) {
+  for (const std::string_view key : {progress::kGetItem, progress::kDeleteItem, progress::kOpenDoor, progress::kOpenBox,
+                                     progress::kNowRoomNum, progress::kNowCameraPosNum, progress::kLanguage}) {
     MemoryPreferenceStore store;
     store.setInt(key, 0);
     EXPECT_TRUE(progress::hasSavedGame(store)) << key;
