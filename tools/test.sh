@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 
-jobs=$(nproc)
+jobs=${ZEPH_JOBS:-$(nproc)}
 werror=${CI:+ON}
 run_suite() {
   local dir=$1
