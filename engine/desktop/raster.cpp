@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/file_system.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine::desktop {
@@ -38,8 +39,10 @@ bool endsWith(const std::string& text, const char* suffix) {
 bool isSvg(const std::string& path) { return endsWith(path, ".svg") || endsWith(path, ".SVG"); }
 
 GObject<RsvgHandle> openSvg(const std::string& path) {
+  const std::optional<std::string> data = files().read(path);
+  if (!data) return nullptr;
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->data()), data->size(), &error);
   if (error) g_error_free(error);
   return GObject<RsvgHandle>(handle);
 }
@@ -53,8 +56,25 @@ std::optional<Vec2> svgSize(RsvgHandle* handle) {
   return Vec2(static_cast<float>(logical.width), static_cast<float>(logical.height));
 }
 
+// Hands Cairo the bytes of a PNG file already read.
+struct PngBytes {
+  const std::string& data;
+  std::size_t at = 0;
+
+  static cairo_status_t next(void* self, unsigned char* out, unsigned int length) {
+    auto& bytes = *static_cast<PngBytes*>(self);
+    if (bytes.data.size() - bytes.at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, bytes.data.data() + bytes.at, length);
+    bytes.at += length;
+    return CAIRO_STATUS_SUCCESS;
+  }
+};
+
 Surface openPng(const std::string& path) {
-  Surface surface(cairo_image_surface_create_from_png(path.c_str()));
+  const std::optional<std::string> data = files().read(path);
+  if (!data) return nullptr;
+  PngBytes bytes{*data};
+  Surface surface(cairo_image_surface_create_from_png_stream(&PngBytes::next, &bytes));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   return surface;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/file_system.h"
+
 namespace engine::desktop {
 
 namespace {
@@ -12,6 +14,16 @@ constexpr int kMusicChannels = 8;  // reserved: one-shots never take them
 constexpr int kChannels = 32;
 
 int mixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// The whole sound decoded from the file's bytes, or nullptr with the reason in Mix_GetError.
+Mix_Chunk* loadChunk(const std::string& path) {
+  const std::optional<std::string> data = files().read(path);
+  if (!data) {
+    SDL_SetError("the file cannot be read");
+    return nullptr;
+  }
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1);
+}
 
 }  // namespace
 
@@ -47,7 +59,7 @@ void SdlAudio::warn(const std::string& text) {
 Mix_Chunk* SdlAudio::chunk(const SoundClip& clip) {
   const auto found = chunks_.find(clip.path);
   if (found != chunks_.end()) return found->second.get();
-  Mix_Chunk* loaded = Mix_LoadWAV(clip.path.c_str());
+  Mix_Chunk* loaded = loadChunk(clip.path);
   if (!loaded) warn("cannot read the sound " + clip.path + ": " + Mix_GetError());
   return chunks_.emplace(clip.path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(loaded)).first->second.get();
 }

@@ -1,11 +1,10 @@
 #include "engine/headless/scenario_runner.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/file_system.h"
 #include "engine/headless/scenario_commands.h"
 
 namespace engine::headless {
@@ -18,14 +17,10 @@ struct ScenarioRunner::Script {
 namespace {
 
 bool readFile(const std::string& path, std::string& text) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return !in.bad();
+  std::optional<std::string> content = files().read(path);
+  if (!content) return false;
+  text = std::move(*content);
+  return true;
 }
 
 void printFailure(std::ostream& err, const std::string& file, int line, const ScenarioFailure& failure) {

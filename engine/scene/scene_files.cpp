@@ -4,10 +4,10 @@
 #include <yaml-cpp/eventhandler.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/core/file_system.h"
 #include "engine/scene/scene_paths.h"
 #include "engine/scene/yaml_reading.h"
 
@@ -19,21 +19,9 @@ namespace {
 
 constexpr std::size_t kMaxIncludeDepth = 64;
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  if (!isRegularFile(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
+std::optional<std::string> readWholeFile(const fs::path& path) { return files().read(path); }
 
-fs::path identity(const fs::path& path) {
-  std::error_code ec;
-  fs::path out = fs::weakly_canonical(path, ec);
-  return ec ? path.lexically_normal() : out;
-}
+fs::path identity(const fs::path& path) { return files().resolved(path); }
 
 // Notes where documents begin and nothing else.
 class DocumentStarts : public YAML::EventHandler {

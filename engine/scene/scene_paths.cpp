@@ -1,7 +1,8 @@
 #include "engine/scene/scene_paths.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include "engine/core/file_system.h"
 
 namespace engine::scenefile {
 
@@ -9,11 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path canonicalOrSelf(const fs::path& path) {
-  std::error_code ec;
-  fs::path out = fs::weakly_canonical(path, ec);
-  return ec ? path.lexically_normal() : out;
-}
+fs::path canonicalOrSelf(const fs::path& path) { return files().resolved(path); }
 
 }  // namespace
 
@@ -57,10 +54,7 @@ std::optional<fs::path> resolveInside(const fs::path& root, const fs::path& base
   return full;
 }
 
-bool isRegularFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
+bool isRegularFile(const fs::path& path) { return files().isFile(path); }
 
 bool isPlainSceneName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;

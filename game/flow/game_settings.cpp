@@ -2,10 +2,8 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/engine.h"
+#include "engine/core/file_system.h"
 #include "engine/device/device_services.h"
 
 namespace game {
@@ -93,16 +91,13 @@ GameSettings parseGameSettings(std::string_view yaml, std::vector<std::string>& 
 }
 
 GameSettings readGameSettings(const std::filesystem::path& file, std::vector<std::string>& problems) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return defaultGameSettings();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  if (!engine::files().isFile(file)) return defaultGameSettings();
+  const std::optional<std::string> text = engine::files().read(file);
+  if (!text) {
     problems.push_back("cannot be opened; the defaults are used");
     return defaultGameSettings();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseGameSettings(text.str(), problems);
+  return parseGameSettings(*text, problems);
 }
 
 const GameSettings& gameSettings(engine::Engine& engine) { return engine.state().get<SettingsInUse>().settings; }

@@ -1,0 +1,49 @@
+#include "engine/core/file_system.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<const FileSystem>& current() {
+  static std::shared_ptr<const FileSystem> inUse = std::make_shared<HostFileSystem>();
+  return inUse;
+}
+
+}  // namespace
+
+std::optional<std::string> HostFileSystem::read(const fs::path& path) const {
+  if (!isFile(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+bool HostFileSystem::isFile(const fs::path& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+fs::path HostFileSystem::resolved(const fs::path& path) const {
+  std::error_code ec;
+  fs::path out = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : out;
+}
+
+const FileSystem& files() { return *current(); }
+
+std::shared_ptr<const FileSystem> useFileSystem(std::shared_ptr<const FileSystem> next) {
+  if (!next) next = std::make_shared<HostFileSystem>();
+  return std::exchange(current(), std::move(next));
+}
+
+}  // namespace engine
