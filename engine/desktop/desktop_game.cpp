@@ -93,13 +93,22 @@ void DesktopGame::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) handleKey(event.key.keysym.sym);
       break;
+    // SDL also reports a finger as the mouse: the finger's own events count, not those.
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) pressPointer(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        pressPointer(windowPoint(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) releasePointer(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        releasePointer(windowPoint(event.button.x, event.button.y));
       break;
-    case SDL_MOUSEMOTION: engine_->input().move(window().toCanvas(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        engine_->input().move(window().toCanvas(event.motion.x, event.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
     default: break;
   }
 }
@@ -116,9 +125,27 @@ void DesktopGame::handleKey(SDL_Keycode key) {
   if (shortcut && shortcuts_ && scene) pressShortcut(*shortcuts_, *shortcut, *scene);
 }
 
-void DesktopGame::pressPointer(int x, int y) {
-  if (!window().insideCanvas(x, y)) return;
-  const Vec2 at = window().toCanvas(x, y);
+void DesktopGame::handleFinger(const SDL_TouchFingerEvent& finger) {
+  if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse reported as a finger: counted as the mouse
+  const Vec2 at = window().fingerToWindow(finger.x, finger.y);
+  if (finger.type == SDL_FINGERDOWN) {
+    if (finger_ || engine_->pointer().isDown()) return;  // one finger is the pointer at a time
+    finger_ = finger.fingerId;
+    pressPointer(at);
+    return;
+  }
+  if (finger_ != finger.fingerId) return;
+  if (finger.type == SDL_FINGERMOTION) {
+    engine_->input().move(window().toCanvas(at));
+    return;
+  }
+  finger_.reset();
+  releasePointer(at);
+}
+
+void DesktopGame::pressPointer(Vec2 windowPoint) {
+  if (!window().insideCanvas(windowPoint)) return;
+  const Vec2 at = window().toCanvas(windowPoint);
   // An ad on screen is not the game's: its card takes the press, the game sees no touch.
   if (adCard_->covering()) {
     adPressAt_ = at;
@@ -127,8 +154,8 @@ void DesktopGame::pressPointer(int x, int y) {
   engine_->input().press(at);
 }
 
-void DesktopGame::releasePointer(int x, int y) {
-  const Vec2 at = window().toCanvas(x, y);
+void DesktopGame::releasePointer(Vec2 windowPoint) {
+  const Vec2 at = window().toCanvas(windowPoint);
   const std::optional<Vec2> adPress = std::exchange(adPressAt_, std::nullopt);
   if (!adCard_->covering()) {
     engine_->input().release(at);

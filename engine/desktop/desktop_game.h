@@ -1,9 +1,10 @@
 #pragma once
 // The game in a window: the engine on the desktop services, fed with the
 // window's events between frames, drawn after every frame. The left mouse
-// button is the finger: it feeds the engine's pointer input, so its press is
-// the touch and a click (press and release close together) taps through the
-// engine's picking, canvas first, then the scene. F11 toggles full screen;
+// button and a touch screen's first finger are the finger: they feed the
+// engine's pointer input, so a press is the touch and a tap (press and release
+// close together) taps through the engine's picking, canvas first, then the
+// scene. A second finger is ignored while the first is down. F11 toggles full screen;
 // the arrow keys, Backspace and Escape press the on-screen buttons that the
 // game names for them (see keyShortcut), only while those are shown, and
 // Escape is also the back key.
@@ -78,8 +79,9 @@ class DesktopGame {
   DesktopGame() = default;
   void handle(const SDL_Event& event);
   void handleKey(SDL_Keycode key);
-  void pressPointer(int x, int y);
-  void releasePointer(int x, int y);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
+  void pressPointer(Vec2 windowPoint);
+  void releasePointer(Vec2 windowPoint);
   int runFrameStats();
   int runScreenshot();
 
@@ -92,7 +94,8 @@ class DesktopGame {
   DesktopDevice* device_ = nullptr;
   WatchedAdNetwork* ads_ = nullptr;
   std::unique_ptr<AdCard> adCard_;
-  std::optional<Vec2> adPressAt_;  // a press that the ad card on screen took
+  std::optional<Vec2> adPressAt_;       // a press that the ad card on screen took
+  std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it is down
   Vec2 shake_{0.0f};
   bool quit_ = false;
 };

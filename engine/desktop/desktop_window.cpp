@@ -107,14 +107,18 @@ float DesktopWindow::pixelRatio() const {
   return w > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(w) : 1.0f;
 }
 
-Vec2 DesktopWindow::toCanvas(int windowX, int windowY) const {
-  const Vec2 pixel = Vec2(static_cast<float>(windowX), static_cast<float>(windowY)) * pixelRatio();
-  return windowToCanvas(viewport(), drawableHeight(), pixel);
+Vec2 DesktopWindow::toCanvas(Vec2 windowPoint) const {
+  return windowToCanvas(viewport(), drawableHeight(), windowPoint * pixelRatio());
 }
 
-bool DesktopWindow::insideCanvas(int windowX, int windowY) const {
-  const Vec2 pixel = Vec2(static_cast<float>(windowX), static_cast<float>(windowY)) * pixelRatio();
-  return insideViewport(viewport(), drawableHeight(), pixel);
+bool DesktopWindow::insideCanvas(Vec2 windowPoint) const {
+  return insideViewport(viewport(), drawableHeight(), windowPoint * pixelRatio());
+}
+
+Vec2 DesktopWindow::fingerToWindow(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return Vec2(x * static_cast<float>(w), y * static_cast<float>(h));
 }
 
 void DesktopWindow::toggleFullscreen() {

@@ -14,6 +14,9 @@
 
 namespace engine::desktop {
 
+// A point in window coordinates, as mouse events give it.
+inline Vec2 windowPoint(int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)); }
+
 class DesktopWindow {
  public:
   // The window, or nullptr with a message (no display, no OpenGL 3.3).
@@ -29,8 +32,12 @@ class DesktopWindow {
   // Drawable pixels per window coordinate (above 1 on high-density screens).
   float pixelRatio() const;
   // A mouse position in window coordinates to the canvas point under it.
-  Vec2 toCanvas(int windowX, int windowY) const;
-  bool insideCanvas(int windowX, int windowY) const;
+  Vec2 toCanvas(int windowX, int windowY) const { return toCanvas(windowPoint(windowX, windowY)); }
+  Vec2 toCanvas(Vec2 windowPoint) const;
+  bool insideCanvas(int windowX, int windowY) const { return insideCanvas(windowPoint(windowX, windowY)); }
+  bool insideCanvas(Vec2 windowPoint) const;
+  // A finger's position (0 to 1 across the window, from its top left) in window coordinates.
+  Vec2 fingerToWindow(float x, float y) const;
 
   void toggleFullscreen();
   void present();

@@ -97,14 +97,29 @@ class DesktopWindowTest : public ::testing::Test {
     return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
   }
 
-  void mouse(Uint32 type, Vec2 canvas) {
+  void mouse(Uint32 type, Vec2 canvas, Uint32 which = 0) {
     const SDL_Point at = windowPoint(canvas);
     SDL_Event e{};
     e.type = type;
+    e.button.which = which;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = at.x;
     e.button.y = at.y;
+    SDL_PushEvent(&e);
+  }
+
+  // A finger event at a canvas point, as a touch screen sends it (0 to 1 across the window).
+  void finger(Uint32 type, Vec2 canvas, SDL_FingerID id = 1, SDL_TouchID device = 1) {
+    const SDL_Point at = windowPoint(canvas);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = (static_cast<float>(at.x) + 0.5f) / static_cast<float>(w);
+    e.tfinger.y = (static_cast<float>(at.y) + 0.5f) / static_cast<float>(h);
     SDL_PushEvent(&e);
   }
 
@@ -272,6 +287,59 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
   EXPECT_FALSE(watch.sawPress);
   mouse(SDL_MOUSEBUTTONUP, at);
   game->step(kStep);
+}
+
+// A finger taps like the mouse; the mouse that SDL makes of a finger, and the
+// finger it makes of the mouse, do not tap a second time.
+TEST_F(DesktopWindowTest, AFingerTapsAButtonAndAShapeThroughPicking) {
+  const auto tapWithFinger = [&](Vec2 at) {
+    finger(SDL_FINGERDOWN, at);
+    finger(SDL_FINGERUP, at);
+    mouse(SDL_MOUSEBUTTONDOWN, at, SDL_TOUCH_MOUSEID);
+    mouse(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID);
+    frames(1);
+  };
+  tapWithFinger(canvasCentre("/Canvas/PressButton"));
+  EXPECT_EQ(counter().presses, 1);
+  EXPECT_TRUE(counter().taps.empty());
+  tapWithFinger(onScreen("Orb"));
+  EXPECT_EQ(counter().taps["Orb"], 1);
+  EXPECT_EQ(counter().taps.size(), 1u);
+
+  const Vec2 chest = onScreen("Chest");
+  mouse(SDL_MOUSEBUTTONDOWN, chest);
+  mouse(SDL_MOUSEBUTTONUP, chest);
+  finger(SDL_FINGERDOWN, chest, 1, SDL_MOUSE_TOUCHID);
+  finger(SDL_FINGERUP, chest, 1, SDL_MOUSE_TOUCHID);
+  frames(1);
+  EXPECT_EQ(counter().taps["Chest"], 1);
+}
+
+TEST_F(DesktopWindowTest, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
+  const Vec2 orb = onScreen("Orb");
+  const Vec2 chest = onScreen("Chest");
+  finger(SDL_FINGERDOWN, orb, 1);
+  finger(SDL_FINGERDOWN, chest, 2);
+  finger(SDL_FINGERMOTION, chest + Vec2(300, 0), 2);
+  game->step(kStep);
+  EXPECT_TRUE(game->engine().pointer().isDown());
+  EXPECT_NEAR(game->engine().pointer().position().x, orb.x, 3.0f);
+  finger(SDL_FINGERUP, chest, 2);
+  game->step(kStep);
+  EXPECT_TRUE(game->engine().pointer().isDown());  // the first finger still holds it
+  finger(SDL_FINGERMOTION, orb + Vec2(10, 0), 1);
+  finger(SDL_FINGERUP, orb + Vec2(10, 0), 1);
+  frames(1);
+  EXPECT_FALSE(game->engine().pointer().isDown());
+  EXPECT_EQ(counter().taps["Orb"], 1);
+  EXPECT_EQ(counter().taps.size(), 1u);
+
+  // A drag with the finger is a touch but no tap, as with the mouse.
+  finger(SDL_FINGERDOWN, orb, 3);
+  finger(SDL_FINGERMOTION, orb + Vec2(200, 0), 3);
+  finger(SDL_FINGERUP, orb + Vec2(200, 0), 3);
+  frames(1);
+  EXPECT_EQ(counter().taps["Orb"], 1);
 }
 
 TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
