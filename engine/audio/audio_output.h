@@ -16,7 +16,10 @@ class AudioOutput {
   virtual void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) = 0;
   virtual void stopMusic(const void* key) = 0;
   // Whether the music of key still plays (a clip that does not loop ends by itself).
+  // Paused music still counts as playing.
   virtual bool musicPlaying(const void* key) const = 0;
+  // Holds every sound where it is while the app is in the background, and lets it go on.
+  virtual void setPaused(bool paused) = 0;
 };
 
 }  // namespace engine

@@ -46,7 +46,24 @@ void Engine::setUpdateOrder(UpdateOrder order, unsigned seed) {
   if (scene_) scene_->setUpdateOrder(order, seed);
 }
 
+void Engine::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  input_.cancel(pointer_.position());
+  prefs().flush();
+  audio().setPaused(true);
+  log_.info("the app went to the background");
+}
+
+void Engine::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  audio().setPaused(false);
+  log_.info("the app came back to the foreground");
+}
+
 void Engine::runFrame(float dt) {
+  if (background_) return;
   clock_.advance(dt);
   ads().update(clock_.timeSinceStart());
   if (scene_) {

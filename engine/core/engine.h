@@ -5,6 +5,12 @@
 // the delayed calls that fell due run, and destruction and scene changes
 // requested during the frame take effect, and the pointer's edges of the
 // frame are cleared.
+//
+// A phone sends an app to the background at will and may end it there
+// without a word. Going there flushes the store, pauses every sound, lifts a
+// press in progress without a tap, and stops the frame loop: frames asked for
+// while away do nothing, so glides, delayed calls and ad countdowns take up
+// where they were when the app comes back.
 
 #include <memory>
 #include <string>
@@ -66,8 +72,14 @@ class Engine {
   void setUpdateOrder(UpdateOrder order, unsigned seed = 0);
   UpdateOrder updateOrder() const { return order_; }
 
-  // One frame of dt seconds.
+  // One frame of dt seconds; nothing while the app is in the background.
   void runFrame(float dt);
+
+  // The app leaves the screen (another app in front, the window out of focus)
+  // and comes back. Each does nothing when the app is there already.
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
 
  private:
   void switchScene(std::unique_ptr<Scene> next);
@@ -84,6 +96,7 @@ class Engine {
   std::string pendingScene_;
   UpdateOrder order_ = UpdateOrder::Scene;
   unsigned orderSeed_ = 0;
+  bool background_ = false;
 };
 
 }  // namespace engine

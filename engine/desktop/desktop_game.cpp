@@ -109,6 +109,9 @@ void DesktopGame::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_APP_WILLENTERBACKGROUND: goAway(); break;
+    case SDL_APP_DIDENTERFOREGROUND: comeBack(); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
     default: break;
   }
 }
@@ -141,6 +144,35 @@ void DesktopGame::handleFinger(const SDL_TouchFingerEvent& finger) {
   }
   finger_.reset();
   releasePointer(at);
+}
+
+void DesktopGame::handleWindow(const SDL_WindowEvent& window) {
+  if (!followFocus_) return;
+  if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) goAway();
+  if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) comeBack();
+}
+
+void DesktopGame::goAway() {
+  finger_.reset();
+  adPressAt_.reset();
+  engine_->enterBackground();
+}
+
+void DesktopGame::comeBack() { engine_->enterForeground(); }
+
+bool DesktopGame::waitWhileAway() {
+  if (!engine_->inBackground()) return false;
+  SDL_Event event;
+  while (engine_->inBackground() && !quitting()) {
+    if (!SDL_WaitEventTimeout(&event, 250)) continue;
+    handle(event);
+    // The last frame stays in the window (drawn again when the window shows it anew).
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      draw();
+      present();
+    }
+  }
+  return true;
 }
 
 void DesktopGame::pressPointer(Vec2 windowPoint) {
@@ -180,6 +212,7 @@ void DesktopGame::draw() {
 }
 
 int DesktopGame::runScreenshot() {
+  followFocus_ = false;
   for (int i = 0; i < options_.frames; ++i) {
     step(kFixedStep);
     draw();
@@ -195,6 +228,7 @@ int DesktopGame::runScreenshot() {
 }
 
 int DesktopGame::runFrameStats() {
+  followFocus_ = false;
   std::vector<double> millis;
   millis.reserve(static_cast<std::size_t>(options_.frameStats));
   double firstFrame = 0.0;
@@ -222,6 +256,7 @@ int DesktopGame::run() {
   if (options_.frameStats > 0) return runFrameStats();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!quitting()) {
+    if (waitWhileAway()) last = SDL_GetPerformanceCounter();  // the time away is not the game's
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
     last = now;

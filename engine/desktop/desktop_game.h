@@ -4,7 +4,12 @@
 // button and a touch screen's first finger are the finger: they feed the
 // engine's pointer input, so a press is the touch and a tap (press and release
 // close together) taps through the engine's picking, canvas first, then the
-// scene. A second finger is ignored while the first is down. F11 toggles full screen;
+// scene. A second finger is ignored while the first is down.
+//
+// The game stops while it is away: a phone sending it to the background, or
+// the window losing its focus, sends the engine to the background (store
+// flushed, sound paused, clock stopped) until it comes back, and the time
+// away never reaches the game as a frame's time. F11 toggles full screen;
 // the arrow keys, Backspace and Escape press the on-screen buttons that the
 // game names for them (see keyShortcut), only while those are shown, and
 // Escape is also the back key.
@@ -80,6 +85,11 @@ class DesktopGame {
   void handle(const SDL_Event& event);
   void handleKey(SDL_Keycode key);
   void handleFinger(const SDL_TouchFingerEvent& finger);
+  void handleWindow(const SDL_WindowEvent& window);
+  void goAway();
+  void comeBack();
+  // While away, waits for the events that bring the game back; whether it was away.
+  bool waitWhileAway();
   void pressPointer(Vec2 windowPoint);
   void releasePointer(Vec2 windowPoint);
   int runFrameStats();
@@ -98,6 +108,7 @@ class DesktopGame {
   std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it is down
   Vec2 shake_{0.0f};
   bool quit_ = false;
+  bool followFocus_ = true;  // a capture (screenshot, frame times) runs its frames whatever has the focus
 };
 
 }  // namespace engine::desktop

@@ -103,6 +103,17 @@ bool SdlAudio::musicPlaying(const void* key) const {
   return found != music_.end() && Mix_Playing(found->second) != 0;
 }
 
+void SdlAudio::setPaused(bool paused) {
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
+void MirroredAudio::setPaused(bool paused) {
+  recorder_->setPaused(paused);
+  speakers_->setPaused(paused);
+}
+
 void MirroredAudio::playOneShot(const SoundClip& clip, float volume) {
   recorder_->playOneShot(clip, volume);
   speakers_->playOneShot(clip, volume);

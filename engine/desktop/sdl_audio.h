@@ -27,6 +27,7 @@ class SdlAudio : public AudioOutput {
   void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) override;
   void stopMusic(const void* key) override;
   bool musicPlaying(const void* key) const override;
+  void setPaused(bool paused) override;
 
   bool hasDevice() const { return open_; }
 
@@ -58,6 +59,7 @@ class MirroredAudio : public AudioOutput {
   void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) override;
   void stopMusic(const void* key) override;
   bool musicPlaying(const void* key) const override { return recorder_->musicPlaying(key); }
+  void setPaused(bool paused) override;
 
  private:
   std::unique_ptr<AudioOutput> recorder_;

@@ -394,6 +394,15 @@ Outcome runBack(ScenarioSession& s, const CommandArgs&) {
   return kPassed;
 }
 
+// The app away for a while: the host goes on asking for frames, which the
+// game must not see.
+Outcome runBackground(ScenarioSession& s, const CommandArgs& a) {
+  s.engine().enterBackground();
+  const Outcome away = s.runFrames(framesForSeconds(numberArg(a[0]), s.step()));
+  s.engine().enterForeground();
+  return away;
+}
+
 Outcome runOrder(ScenarioSession& s, const CommandArgs& a) {
   const OrderChoice choice = parseOrder(a[0].text).value_or(OrderChoice{});
   s.engine().setUpdateOrder(choice.order, choice.seed);
@@ -662,6 +671,7 @@ const std::vector<CommandDef>& commands() {
       {"tap-pick", {kObject}, 0, runTapPick},
       {"click", {{Arg::Name, "BUTTON"}}, 0, runClick},
       {"back", {}, 0, runBack},
+      {"background", {{Arg::Seconds, "S"}}, 0, runBackground},
       {"order", {{Arg::Order, "scene|reverse|shuffle:SEED"}}, 0, runOrder},
       {"ads", {{Arg::AdMode, "offline|fill|no-fill|not-ready"}}, 0, runAds},
       {"platform", {{Arg::Platform, "android|iphone|desktop"}}, 0, runPlatform},

@@ -1,6 +1,7 @@
 // The demo scene in a real window (a virtual display in CI): what it draws,
 // and what clicks and keys do.
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -340,6 +341,47 @@ TEST_F(DesktopWindowTest, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   finger(SDL_FINGERUP, orb + Vec2(200, 0), 3);
   frames(1);
   EXPECT_EQ(counter().taps["Orb"], 1);
+}
+
+// A phone's background events and the window's focus both send the game away:
+// the clock and the sound stop, a press lifts without a tap, and all goes on
+// where it was on return.
+TEST_F(DesktopWindowTest, AwayTheClockAndTheSoundStandStill) {
+  const auto send = [](Uint32 type, Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  };
+  const struct {
+    const char* way;
+    Uint32 type;
+    Uint8 leave, back;
+  } ways[] = {{"phone", SDL_APP_WILLENTERBACKGROUND, 0, 0},
+              {"focus", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}};
+  for (const auto& w : ways) {
+    const Vec2 orb = onScreen("Orb");
+    mouse(SDL_MOUSEBUTTONDOWN, orb);
+    frames(1);
+    send(w.type, w.leave);
+    frames(1);
+    const double before = game->engine().clock().timeSinceStart();
+    frames(30);
+    EXPECT_TRUE(game->engine().inBackground()) << w.way;
+    EXPECT_EQ(game->engine().clock().timeSinceStart(), before) << w.way;
+    EXPECT_FALSE(game->engine().pointer().isDown()) << w.way;
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) {
+      EXPECT_GT(Mix_Paused(-1), 0) << w.way;  // the room's music
+    }
+
+    send(w.type == SDL_WINDOWEVENT ? SDL_WINDOWEVENT : SDL_APP_DIDENTERFOREGROUND, w.back);
+    mouse(SDL_MOUSEBUTTONUP, orb);
+    frames(1);
+    EXPECT_FALSE(game->engine().inBackground()) << w.way;
+    EXPECT_NEAR(game->engine().clock().timeSinceStart(), before + kStep, 1e-6) << w.way;
+    EXPECT_EQ(Mix_Paused(-1), 0) << w.way;
+    EXPECT_TRUE(counter().taps.empty()) << w.way;
+  }
 }
 
 TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
