@@ -94,7 +94,7 @@ int playScript(const engine::desktop::DesktopOptions& options, const EnginePrepa
       options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options.scenesDir, dataDir);
   engine::Log viewLog;
   std::string error;
-  auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
+  auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, options.glApi(), viewLog, error);
   if (!view) return fail(error, 1);
   engine::desktop::ScenarioPlay play;
   play.files = {options.script};

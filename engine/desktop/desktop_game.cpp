@@ -55,7 +55,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   game->options_ = setup.options;
   game->started_ = setup.started;
   game->shortcuts_ = std::move(setup.shortcuts);
-  game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
+  game->view_ = GameView::open(setup.title, setup.options.windowed, setup.options.glApi(), game->startLog_, error);
   if (!game->view_) return nullptr;
 
   auto audio = std::make_unique<SdlAudio>();

@@ -109,6 +109,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       parsed.options.demo = true;
       continue;
     }
+    if (arg == "--gles") {
+      parsed.options.gles = true;
+      continue;
+    }
     const auto eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
     const auto option = valueOptions().find(name);
@@ -129,7 +133,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE [--scenes DIR]] [--frame-stats N]";
+         " [--script FILE [--scenes DIR]] [--frame-stats N] [--gles]";
 }
 
 }  // namespace engine::desktop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ads/simulated_ad_network.h"
+#include "engine/desktop/gl_api.h"
 
 namespace engine::desktop {
 
@@ -27,6 +28,9 @@ struct DesktopOptions {
   std::string script;     // a scenario to play visibly
   std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
   int frameStats = 0;     // frames to measure, then print figures and exit
+  bool gles = false;      // draw on an OpenGL ES 3.0 context, as a phone does
+
+  GlApi glApi() const { return gles ? GlApi::OpenGlEs30 : GlApi::OpenGl33; }
 };
 
 struct ParsedOptions {

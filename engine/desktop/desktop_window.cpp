@@ -15,10 +15,11 @@ namespace {
 
 constexpr float kScreenShare = 0.9f;  // leave room for panels and the title bar
 
-void setContextAttributes() {
+void setContextAttributes(GlApi api) {
+  const bool es = api == GlApi::OpenGlEs30;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The 3D view has a depth buffer and smooth edges of its own (SceneTarget).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -53,7 +54,7 @@ WindowSize fittedWindowSize(int usableWidth, int usableHeight) {
   return WindowSize{static_cast<int>(height * aspect), static_cast<int>(height)};
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::optional<WindowSize> size,
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std::optional<WindowSize> size, GlApi api,
                                                    std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window (no display?): ") + SDL_GetError();
@@ -64,7 +65,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std
     error = "no display to open the window on (set DISPLAY, or run under xvfb-run)";
     return nullptr;
   }
-  setContextAttributes();
+  setContextAttributes(api);
   const WindowSize wanted = size ? *size : sizeForScreen();
   std::unique_ptr<DesktopWindow> window(new DesktopWindow());
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -76,7 +77,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, std
   }
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
-    error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = "cannot get an " + std::string(glApiName(api)) + " context: " + SDL_GetError();
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);

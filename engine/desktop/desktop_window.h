@@ -1,6 +1,6 @@
 #pragma once
-// The game window: SDL2 with an OpenGL 3.3 core context through libepoxy,
-// vsync, fitted to the screen in the canvas's portrait aspect.
+// The game window: SDL2 with an OpenGL 3.3 core or OpenGL ES 3.0 context
+// through libepoxy, vsync, fitted to the screen in the canvas's portrait aspect.
 
 #include <SDL.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/desktop/desktop_options.h"
+#include "engine/desktop/gl_api.h"
 #include "engine/desktop/letterbox.h"
 
 namespace engine::desktop {
@@ -19,8 +20,8 @@ inline Vec2 windowPoint(int x, int y) { return Vec2(static_cast<float>(x), stati
 
 class DesktopWindow {
  public:
-  // The window, or nullptr with a message (no display, no OpenGL 3.3).
-  static std::unique_ptr<DesktopWindow> open(const std::string& title, std::optional<WindowSize> size,
+  // The window, or nullptr with a message (no display, no context of that flavour).
+  static std::unique_ptr<DesktopWindow> open(const std::string& title, std::optional<WindowSize> size, GlApi api,
                                              std::string& error);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;

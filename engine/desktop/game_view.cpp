@@ -2,10 +2,10 @@
 
 namespace engine::desktop {
 
-std::unique_ptr<GameView> GameView::open(const std::string& title, std::optional<WindowSize> size, Log& log,
+std::unique_ptr<GameView> GameView::open(const std::string& title, std::optional<WindowSize> size, GlApi api, Log& log,
                                          std::string& error) {
   std::unique_ptr<GameView> view(new GameView());
-  view->window_ = DesktopWindow::open(title, size, error);
+  view->window_ = DesktopWindow::open(title, size, api, error);
   if (!view->window_) return nullptr;
   view->textures_ = std::make_unique<TextureCache>(log);
   view->renderer_ = Renderer::create(*view->textures_, error);

@@ -24,7 +24,7 @@ class GameView {
  public:
   // The window and its drawing, or nullptr with a message. Unreadable pictures
   // are reported to log.
-  static std::unique_ptr<GameView> open(const std::string& title, std::optional<WindowSize> size, Log& log,
+  static std::unique_ptr<GameView> open(const std::string& title, std::optional<WindowSize> size, GlApi api, Log& log,
                                         std::string& error);
   ~GameView();
 
