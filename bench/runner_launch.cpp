@@ -79,4 +79,11 @@ ScratchFolder::~ScratchFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
+std::vector<std::string> prepareBenchRun(const ScratchFolder& folder, int scale, const std::string& script) {
+  writeBenchScene(folder.path() / "BenchScene.yaml", scale);
+  const std::filesystem::path file = folder.path() / "bench.scn";
+  std::ofstream(file) << script;
+  return {"--quiet", "--scenes", folder.path().string(), file.string()};
+}
+
 }  // namespace bench

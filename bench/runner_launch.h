@@ -36,4 +36,8 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Writes the benchmark scene, times scale, and script into folder; the
+// runner's arguments to play the script on it.
+std::vector<std::string> prepareBenchRun(const ScratchFolder& folder, int scale, const std::string& script);
+
 }  // namespace bench

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "runner_launch.h"
 
@@ -17,10 +16,7 @@ void RunnerPeakMemory(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  bench::writeBenchScene(folder.path() / "BenchScene.yaml", 1);
-  std::ofstream(folder.path() / "idle.scn") << "load BenchScene\nseconds 10\n";
-  const std::vector<std::string> args = {"--quiet", "--scenes", folder.path().string(),
-                                         (folder.path() / "idle.scn").string()};
+  const std::vector<std::string> args = bench::prepareBenchRun(folder, 1, "load BenchScene\nseconds 10\n");
   double peak = 0.0;
   bool passed = true;
   for (auto _ : state) {

@@ -7,14 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "runner_launch.h"
 
 namespace {
 
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args, int expectedStatus) {
+// Launches the runner on the benchmark scene times scale, to run one frame,
+// and times it from launch to exit.
+void timeFirstFrame(benchmark::State& state, int scale, int expectedStatus) {
+  const bench::ScratchFolder folder;
+  if (!folder.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::vector<std::string> args = bench::prepareBenchRun(folder, scale, "load BenchScene\nframes 1\n");
   double peak = 0.0;
   bool asExpected = true;
   for (auto _ : state) {
@@ -28,29 +35,11 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args, int
 }
 
 // range(0): how many times the benchmark scene.
-void LaunchToFirstFrame(benchmark::State& state) {
-  const bench::ScratchFolder folder;
-  if (!folder.ok()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  bench::writeBenchScene(folder.path() / "BenchScene.yaml", static_cast<int>(state.range(0)));
-  std::ofstream(folder.path() / "first.scn") << "load BenchScene\nframes 1\n";
-  timeRuns(state, {"--quiet", "--scenes", folder.path().string(), (folder.path() / "first.scn").string()}, 0);
-}
+void LaunchToFirstFrame(benchmark::State& state) { timeFirstFrame(state, static_cast<int>(state.range(0)), 0); }
 BENCHMARK(LaunchToFirstFrame)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A scene a hundred times the benchmark's, far over the size limit: refused.
-void OversizedSceneRefused(benchmark::State& state) {
-  const bench::ScratchFolder folder;
-  if (!folder.ok()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  bench::writeBenchScene(folder.path() / "BenchScene.yaml", 100);
-  std::ofstream(folder.path() / "first.scn") << "load BenchScene\nframes 1\n";
-  timeRuns(state, {"--quiet", "--scenes", folder.path().string(), (folder.path() / "first.scn").string()}, 1);
-}
+void OversizedSceneRefused(benchmark::State& state) { timeFirstFrame(state, 100, 1); }
 BENCHMARK(OversizedSceneRefused)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
