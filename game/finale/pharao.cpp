@@ -16,9 +16,7 @@ void Pharao::update() {
   if (risen() || !Pharao_Obj || !boxOpen()) return;
   const waypoint::Pose target{targetPos, targetRote};
   waypoint::step(*Pharao_Obj, target, {Pspeed, Rspeed}, engine().clock().deltaTime());
-  if (!waypoint::nearArrived(*Pharao_Obj, target)) return;
-  waypoint::snap(*Pharao_Obj, target);
-  UpOK = figure::kUp;
+  if (waypoint::settle(*Pharao_Obj, target, waypoint::Test::Near)) UpOK = figure::kUp;
 }
 
 void Pharao::checkSceneData(std::vector<std::string>& problems) const {

@@ -171,43 +171,27 @@ void tBox_Pass_Open::describe(engine::ClassBuilder<tBox_Pass_Open>& c) {
 
 // The lid
 
+animate::MovingPart LidAnimator::lid() {
+  const waypoint::Pose open{tBoxMove_Obj_Pos, tBoxMove_Obj_Rota};
+  const waypoint::Speeds speeds{BM_Pspeed, BM_Rspeed};
+  return {tBoxMove_Obj, tBoxMove_Obj_Pos_ex, tBoxMove_Obj_Rota_ex, open, speeds, waypoint::Test::Near};
+}
+
 void LidAnimator::start() {
   box_ = getComponent<ContainerBox>();
-  if (!tBoxMove_Obj) return;
-  const waypoint::Pose rest = waypoint::capture(*tBoxMove_Obj);
-  tBoxMove_Obj_Pos_ex = rest.position;
-  tBoxMove_Obj_Rota_ex = rest.euler;
+  lid().captureRest();
 }
 
-float LidAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
-void LidAnimator::restoreOpenLid(ContainerBox& lock) {
-  if (lock.gimmick != lock::kClosed || !lock.staysOpen() || !lock.opened()) return;
-  if (tBoxMove_Obj) waypoint::snap(*tBoxMove_Obj, openPose());
-  lock.gimmick = lock::kOpen;
-}
+void LidAnimator::restoreOpenLid(ContainerBox& lock) { lid().restoreOpen(lock, lock.staysOpen()); }
 
 void LidAnimator::moveLid(ContainerBox& lock) {
-  if (!tBoxMove_Obj) return;
-  engine::Object& lid = *tBoxMove_Obj;
-  const waypoint::Speeds speeds{BM_Pspeed, BM_Rspeed};
-  if (lock.gimmick == lock::kOpening) {
-    waypoint::step(lid, openPose(), speeds, frameTime());
-    if (!waypoint::nearArrived(lid, openPose())) return;
-    waypoint::snap(lid, openPose());
-    lock.gimmick = lock::kOpen;
-  } else if (lock.gimmick == lock::kClosing) {
-    waypoint::step(lid, restPose(), speeds, frameTime());
-    if (!waypoint::nearArrived(lid, restPose())) return;
-    waypoint::snap(lid, restPose());
-    lock.gimmick = lock::kClosed;
-  }
+  const animate::MovingPart part = lid();
+  part.step(lock.gimmick, frameTime());
+  lock.gimmick = part.arrive(lock.gimmick);
 }
 
 void LidAnimator::rattle(ContainerBox& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Box_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Box_Gacha();
 }
 
 void LidAnimator::Box_Gacha() { animate::rattleUp(*this, tBoxMove_Obj, tBoxMove_Obj_Pos_ex, "Box_Gacha2"); }
@@ -225,61 +209,44 @@ void LidAnimator::checkSceneData(std::vector<std::string>& problems) const {
 void Gimmick_tBoxKey::start() {
   LidAnimator::start();
   lock_ = getComponent<tBox_Key_Open>();
-  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
-  MusicControllerObj = scene().findWithTag("MusicController");
+  startKey(scene(), lock_ ? &lock_->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tBoxKey::update() {
   tBox_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpenLid(*lock);
-  showRestoredKey(*lock);
+  if (lock->OpenItem_after == lock::kKeyStays) showInLock(*lock, object());
   unlockSequence(*lock);
   moveLid(*lock);
   rattle(*lock);
 }
 
-void Gimmick_tBoxKey::showRestoredKey(const tBox_Key_Open& lock) {
-  if (!lock.opened() || peers::formShown(OpenOK_Key) || !peers::form(OpenOK_Key)) return;
-  if (lock.gimmick == lock::kUnlocked || lock.OpenItem_after != lock::kKeyStays) return;
-  animate::takeInto(OpenOK_Key, object());
-  peers::showForm(OpenOK_Key, true);
-  waypoint::placeAtEnd(*OpenOK_Key, keyPath());
-}
-
+// The key's fate once it is in: it stays, vanishes, or hides to be used again.
 void Gimmick_tBoxKey::unlockSequence(tBox_Key_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Key) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = keyPath();
-  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Near}, object(), open_anime, OKnum,
-                      frameTime());
-  if (open_anime != 2) return;
+  if (!walkIn(lock, object(), waypoint::Test::Near, frameTime(), &lock)) return;
   if (lock.OpenItem_after == lock::kKeyVanishes) OpenOK_Key->setActive(false);
   else if (lock.OpenItem_after == lock::kKeyReused) peers::showForm(OpenOK_Key, false);
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
-  lock::playCue(MusicControllerObj, lock::Cue::Stage);
 }
 
 void Gimmick_tBoxKey::checkSceneData(std::vector<std::string>& problems) const {
   LidAnimator::checkSceneData(problems);
-  animate::requireWalk(problems, OpenOK_Key_Pos, OpenOK_Key_Rota, "OpenOK_Key");
-  if (const tBox_Key_Open* lock = getComponent<tBox_Key_Open>())
-    animate::requireObject(problems, lock->OpenOK_Key, "OpenOK_Key");
+  const tBox_Key_Open* lock = getComponent<tBox_Key_Open>();
+  checkKey(problems, lock ? &lock->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tBoxKey::describe(engine::ClassBuilder<Gimmick_tBoxKey>& c) {
   using A = Gimmick_tBoxKey;
   c.field("tBoxMove_Obj", member<A>(&LidAnimator::tBoxMove_Obj))
-      .field("OKnum", &A::OKnum)
-      .field("OK_Pspeed", &A::OK_Pspeed)
-      .field("OK_Rspeed", &A::OK_Rspeed)
-      .field("OpenOK_Key_Pos", &A::OpenOK_Key_Pos)
-      .field("OpenOK_Key_Rota", &A::OpenOK_Key_Rota);
+      .field("OKnum", member<A>(&KeyWalker::OKnum))
+      .field("OK_Pspeed", member<A>(&KeyWalker::OK_Pspeed))
+      .field("OK_Rspeed", member<A>(&KeyWalker::OK_Rspeed))
+      .field("OpenOK_Key_Pos", member<A>(&KeyWalker::OpenOK_Key_Pos))
+      .field("OpenOK_Key_Rota", member<A>(&KeyWalker::OpenOK_Key_Rota));
   describeLid(c);
-  c.field("OpenOK_Key", &A::OpenOK_Key)
-      .field("open_anime", &A::open_anime)
-      .field("MusicControllerObj", &A::MusicControllerObj);
+  c.field("OpenOK_Key", member<A>(&KeyWalker::OpenOK_Key))
+      .field("open_anime", member<A>(&KeyWalker::open_anime))
+      .field("MusicControllerObj", member<A>(&KeyWalker::MusicControllerObj));
   describeRattle(c);
 }
 
@@ -303,15 +270,7 @@ void Gimmick_tBoxPass::update() {
   ContainerBox* lock = box();
   if (!lock) return;
   restoreOpenLid(*lock);
-  if (lock->gimmick == lock::kUnlocked && open_anime == 0) {
-    timer2 += frameTime();
-    if (timer2 > lock::kUnlockPause) {
-      open_anime = 1;
-      lock->Seikai_Zoom();
-      lock->gimmick = lock::kOpening;
-      open_anime = 2;
-    }
-  }
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime(), lock);
   moveLid(*lock);
   rattle(*lock);
 }

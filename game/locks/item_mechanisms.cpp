@@ -84,23 +84,14 @@ void Gimmick_SystemItem::update() {
 // Every frame in which the used item's form is hidden after the opening.
 void Gimmick_SystemItem::restore(System_Item_Open& lock) {
   if (!lock.opened() || !formHidden(OpenOK_Item) || lock.gimmick == lock::kUnlocked) return;
-  if (lock.OpenItem_after == lock::kKeyStays) {
-    animate::takeInto(OpenOK_Item, object());
-    peers::showForm(OpenOK_Item, true);
-    waypoint::placeAtEnd(*OpenOK_Item, usedItemPath());
-  }
+  if (lock.OpenItem_after == lock::kKeyStays) animate::showAtEnd(OpenOK_Item, object(), usedItemPath());
   restoreFinished(lock);
 }
 
 void Gimmick_SystemItem::unlockSequence(System_Item_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = usedItemPath();
-  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
-                      frameTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
+  const animate::KeyWalk walk{OpenOK_Item,          object(), usedItemPath(), {OI_Pspeed, OI_Rspeed},
+                              waypoint::Test::Near, &lock};
+  animate::walkKeyIn(walk, lock, open_anime, OInum, frameTime());
 }
 
 void Gimmick_SystemItem::applyUsedItemFate(const System_Item_Open& lock) {
@@ -190,16 +181,11 @@ void Gimmick_SystemItem_Order::update() {
   if (lock->gimmick == lock::kRattle) lock->gimmick = lock::kClosed;
 }
 
+// The used item's form is hidden once it is in, whatever its fate.
 void Gimmick_SystemItem_Order::unlockSequence(System_Item_Order& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = usedItemPath();
-  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
-                      engine().clock().deltaTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  peers::showForm(OpenOK_Item, false);
-  open_anime = 3;
+  const animate::KeyWalk walk{OpenOK_Item,          object(), usedItemPath(), {OI_Pspeed, OI_Rspeed},
+                              waypoint::Test::Near, &lock};
+  if (animate::walkKeyIn(walk, lock, open_anime, OInum, frameTime())) peers::showForm(OpenOK_Item, false);
 }
 
 bool Gimmick_SystemItem_Order::validEntry(int orderIndex) const {
@@ -216,7 +202,7 @@ void Gimmick_SystemItem_Order::moveNext(System_Item_Order& lock) {
     const auto k = static_cast<std::size_t>(OrderNums[static_cast<std::size_t>(ONnum)]);
     engine::Object& moving = *SystemMove_Objs[k];
     const waypoint::Pose target = waypoint::composed({points[k], rotes[k]}, offsets().at(SMnum));
-    waypoint::step(moving, target, {SM_Pspeed, SM_Rspeed}, engine().clock().deltaTime());
+    waypoint::step(moving, target, {SM_Pspeed, SM_Rspeed}, frameTime());
     if (waypoint::fineArrived(moving, target)) {
       if (static_cast<std::size_t>(SMnum) + 1 < offsets().size()) {
         ++SMnum;

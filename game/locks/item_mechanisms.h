@@ -71,7 +71,7 @@ class System_Item_Order : public BoxLock {
   static void describe(engine::ClassBuilder<System_Item_Order>& c);
 };
 
-class Gimmick_SystemItem_Order : public engine::Component, public SceneDataChecked {
+class Gimmick_SystemItem_Order : public LockAnimator {
  public:
   std::vector<engine::ObjectRef> SystemMove_Objs;
   std::vector<int> OrderNums;

@@ -78,7 +78,6 @@ class Lock : public engine::Component {
   void consume(const engine::ObjectRef& item) const;
   // Appends this object's name to the saved list under key and flushes.
   void saveOpening(std::string_view key) const;
-  float frameTime() const;
 };
 
 // Boxes and mechanisms: zoomed onto through the Item_Zoom on the same object.

@@ -26,8 +26,6 @@ void PartsAnimator::start() {
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
-float PartsAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
 void PartsAnimator::restoreFinished(BoxLock& lock) {
   placePart(SystemMove_Obj, firstPath(), SystemMove_Obj_Kesu);
   placePart(SystemMove_Obj2, secondPath(), SystemMove_Obj2_Kesu);
@@ -73,9 +71,7 @@ void PartsAnimator::revealContainedItem() {
 }
 
 void PartsAnimator::rattle(BoxLock& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Box_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Box_Gacha();
 }
 
 // The rest of the first part is its current waypoint.

@@ -25,7 +25,7 @@ class OpeningMechanism : public BoxLock {
   void start() override { startBoxLock(); }
 };
 
-class PartsAnimator : public engine::Component, public SceneDataChecked {
+class PartsAnimator : public LockAnimator {
  public:
   engine::ObjectRef SystemMove_Obj;
   engine::ObjectRef SystemMove_Obj2;
@@ -69,7 +69,6 @@ class PartsAnimator : public engine::Component, public SceneDataChecked {
   void walkParts(BoxLock& lock);
   void revealContainedItem();
   void rattle(BoxLock& lock);
-  float frameTime() const;
 
  private:
   waypoint::Path firstPath() const { return {SystemMove_Obj_Pos, SystemMove_Obj_Rota}; }

@@ -123,20 +123,10 @@ void PausedPartsAnimator::update() {
   if (!lock) return;
   if (lock->opened() && lock->gimmick == lock::kClosed) restoreFinished(*lock);
   hideContainedItem(*lock);
-  pauseThenOpen(*lock);
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime(), lock);
   walkParts(*lock);
   if (lock->gimmick == lock::kOpen && newItem_anime == 0) revealContainedItem();
   rattle(*lock);
-}
-
-void PausedPartsAnimator::pauseThenOpen(BoxLock& lock) {
-  if (lock.gimmick != lock::kUnlocked || open_anime != 0) return;
-  timer2 += frameTime();
-  if (timer2 <= lock::kUnlockPause) return;
-  open_anime = 1;
-  lock.Seikai_Zoom();
-  lock.gimmick = lock::kOpening;
-  open_anime = 2;
 }
 
 }  // namespace game

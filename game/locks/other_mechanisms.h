@@ -70,9 +70,6 @@ class PausedPartsAnimator : public PartsAnimator {
 
   template <class D>
   static void describePaused(engine::ClassBuilder<D>& c);
-
- private:
-  void pauseThenOpen(BoxLock& lock);
 };
 
 class Gimmick_SystemOthers : public PausedPartsAnimator {

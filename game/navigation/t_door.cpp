@@ -187,57 +187,51 @@ void tDoor_Not_Open::describe(engine::ClassBuilder<tDoor_Not_Open>& c) {
 
 // The leaf
 
+animate::MovingPart LeafAnimator::leaf() {
+  const waypoint::Pose open{tDoorMove_Obj_Pos, tDoorMove_Obj_Rota};
+  const waypoint::Speeds speeds{DM_Pspeed, DM_Rspeed};
+  return {tDoorMove_Obj, tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex, open, speeds, waypoint::Test::Exact};
+}
+
 void LeafAnimator::start() {
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
   GameControllerObj = scene().findWithTag("GameController");
   door_ = getComponent<DoorLock>();
   game_ = GameControllerObj ? GameControllerObj->getComponent<GameController>() : nullptr;
-  if (!tDoorMove_Obj) return;
-  const waypoint::Pose rest = waypoint::capture(*tDoorMove_Obj);
-  tDoorMove_Obj_Pos_ex = rest.position;
-  tDoorMove_Obj_Rota_ex = rest.euler;
+  leaf().captureRest();
 }
 
 const GameController* LeafAnimator::game() const { return game_.get(); }
 
-float LeafAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
 void LeafAnimator::restoreOpen(DoorLock& lock) {
-  if (lock.gimmick != lock::kClosed || lock.After_Gimmick != lock::kNO || !lock.opened()) return;
-  if (tDoorMove_Obj) waypoint::snap(*tDoorMove_Obj, openPose());
-  lock.gimmick = lock::kOpen;
-  askForRooms(GameControllerObj, true);
+  if (leaf().restoreOpen(lock, lock.staysOpen())) askForRooms(GameControllerObj, true);
 }
 
+// The wait after passing comes between the steps and the arrivals: a door
+// whose wait ends is tested at its rest pose in that frame, before it moves.
 void LeafAnimator::moveLeaf(DoorLock& lock) {
-  if (!tDoorMove_Obj) return;
-  engine::Object& leaf = *tDoorMove_Obj;
-  const waypoint::Speeds speeds{DM_Pspeed, DM_Rspeed};
-  if (lock.gimmick == lock::kOpening) {
-    waypoint::step(leaf, openPose(), speeds, frameTime());
-  } else if (lock.gimmick == lock::kPassed && lock.reclosable()) {
-    timer += frameTime();
-    if (timer > door::kPassedWait) {
-      lock.gimmick = lock::kClosing;
-      timer = 0.0f;
-    }
-  } else if (lock.gimmick == lock::kClosing && lock.reclosable()) {
-    waypoint::step(leaf, restPose(), speeds, frameTime());
+  const animate::MovingPart part = leaf();
+  const bool closes = lock.reclosable();
+  if (lock.gimmick == lock::kPassed) {
+    if (closes) waitAfterPassing(lock);
+  } else if (lock.gimmick == lock::kOpening || closes) {
+    part.step(lock.gimmick, frameTime());
   }
-  if (lock.gimmick == lock::kOpening && waypoint::exactArrived(leaf, openPose())) {
-    waypoint::snap(leaf, openPose());
-    lock.gimmick = lock::kOpen;
-  } else if (lock.gimmick == lock::kClosing && lock.reclosable() && waypoint::exactArrived(leaf, restPose())) {
-    waypoint::snap(leaf, restPose());
-    lock.gimmick = lock::kClosed;
-    askForRooms(GameControllerObj, false);
-  }
+  if (lock.gimmick == lock::kClosing && !closes) return;
+  const int before = lock.gimmick;
+  lock.gimmick = part.arrive(before);
+  if (before == lock::kClosing && lock.gimmick == lock::kClosed) askForRooms(GameControllerObj, false);
+}
+
+void LeafAnimator::waitAfterPassing(DoorLock& lock) {
+  timer += frameTime();
+  if (timer <= door::kPassedWait) return;
+  lock.gimmick = lock::kClosing;
+  timer = 0.0f;
 }
 
 void LeafAnimator::rattle(DoorLock& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Door_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Door_Gacha();
 }
 
 // The leaf twitches about its y axis; the position is not touched.
@@ -259,61 +253,42 @@ void LeafAnimator::checkSceneData(std::vector<std::string>& problems) const {
 
 void Gimmick_tDoorKey::start() {
   LeafAnimator::start();
-  MusicControllerObj = scene().findWithTag("MusicController");
   lock_ = getComponent<tDoor_Key_Open>();
-  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
+  startKey(scene(), lock_ ? &lock_->OpenOK_Key : nullptr);
 }
 
+// The key sits in the leaf: it walks there and, once in, stays for good.
 void Gimmick_tDoorKey::update() {
   tDoor_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpen(*lock);
-  showKeyInLock(*lock);
-  unlockSequence(*lock);
+  if (tDoorMove_Obj) {
+    showInLock(*lock, *tDoorMove_Obj);
+    walkIn(*lock, *tDoorMove_Obj, waypoint::Test::Exact, frameTime());
+  }
   moveLeaf(*lock);
   rattle(*lock);
 }
 
-// A restored door shows its key in the lock from the first frame, for good.
-void Gimmick_tDoorKey::showKeyInLock(const tDoor_Key_Open& lock) {
-  if (!lock.opened() || lock.gimmick == lock::kUnlocked || !tDoorMove_Obj) return;
-  if (!peers::form(OpenOK_Key) || peers::formShown(OpenOK_Key)) return;
-  animate::takeInto(OpenOK_Key, *tDoorMove_Obj);
-  peers::showForm(OpenOK_Key, true);
-  waypoint::placeAtEnd(*OpenOK_Key, keyPath());
-}
-
-void Gimmick_tDoorKey::unlockSequence(tDoor_Key_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Key || !tDoorMove_Obj) return;
-  const waypoint::Path path = keyPath();
-  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Exact}, *tDoorMove_Obj, open_anime,
-                      OKnum, frameTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
-  lock::playCue(MusicControllerObj, lock::Cue::Stage);
-}
-
 void Gimmick_tDoorKey::checkSceneData(std::vector<std::string>& problems) const {
   LeafAnimator::checkSceneData(problems);
-  animate::requireWalk(problems, OpenOK_Key_Pos, OpenOK_Key_Rota, "OpenOK_Key");
-  if (const tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>())
-    animate::requireObject(problems, lock->OpenOK_Key, "OpenOK_Key");
+  const tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>();
+  checkKey(problems, lock ? &lock->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tDoorKey::describe(engine::ClassBuilder<Gimmick_tDoorKey>& c) {
   using A = Gimmick_tDoorKey;
   c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj))
-      .field("OKnum", &A::OKnum)
-      .field("OK_Pspeed", &A::OK_Pspeed)
-      .field("OK_Rspeed", &A::OK_Rspeed)
-      .field("OpenOK_Key_Pos", &A::OpenOK_Key_Pos)
-      .field("OpenOK_Key_Rota", &A::OpenOK_Key_Rota);
+      .field("OKnum", member<A>(&KeyWalker::OKnum))
+      .field("OK_Pspeed", member<A>(&KeyWalker::OK_Pspeed))
+      .field("OK_Rspeed", member<A>(&KeyWalker::OK_Rspeed))
+      .field("OpenOK_Key_Pos", member<A>(&KeyWalker::OpenOK_Key_Pos))
+      .field("OpenOK_Key_Rota", member<A>(&KeyWalker::OpenOK_Key_Rota));
   describeLeaf(c);
-  c.field("OpenOK_Key", &A::OpenOK_Key)
-      .field("MusicControllerObj", &A::MusicControllerObj)
+  c.field("OpenOK_Key", member<A>(&KeyWalker::OpenOK_Key))
+      .field("MusicControllerObj", member<A>(&KeyWalker::MusicControllerObj))
       .field("timer", member<A>(&LeafAnimator::timer))
-      .field("open_anime", &A::open_anime)
+      .field("open_anime", member<A>(&KeyWalker::open_anime))
       .method("Door_Gacha", member<A>(&LeafAnimator::Door_Gacha))
       .method("Door_Gacha2", member<A>(&LeafAnimator::Door_Gacha2));
 }
@@ -324,13 +299,7 @@ void Gimmick_tDoorPass::update() {
   DoorLock* lock = door();
   if (!lock) return;
   restoreOpen(*lock);
-  if (lock->gimmick == lock::kUnlocked && open_anime == 0) {
-    timer2 += frameTime();
-    if (timer2 > lock::kUnlockPause) {
-      lock->gimmick = lock::kOpening;
-      open_anime = 2;
-    }
-  }
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime());
   moveLeaf(*lock);
   rattle(*lock);
 }

@@ -47,6 +47,7 @@ class DoorLock : public Lock {
 
   bool joins(int room) const { return roomNumA == room || roomNumB == room; }
   bool reclosable() const { return After_Gimmick == lock::kOK; }
+  bool staysOpen() const { return After_Gimmick == lock::kNO; }
   // Asks the main scene controller to show (or hide) the room behind.
   void requestRooms(bool open) const;
   MainCameraController* camera() const;
@@ -111,7 +112,7 @@ class tDoor_Not_Open : public DoorLock {
 };
 
 // The leaf's motions, shared by the three door animators (exact arrivals).
-class LeafAnimator : public engine::Component, public SceneDataChecked {
+class LeafAnimator : public LockAnimator {
  public:
   engine::ObjectRef tDoorMove_Obj;
   engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
@@ -137,28 +138,20 @@ class LeafAnimator : public engine::Component, public SceneDataChecked {
   DoorLock* door() const { return door_.get(); }
   const GameController* game() const;
   void restoreOpen(DoorLock& lock);
+  // Opening, the wait after passing and closing, with their arrivals.
   void moveLeaf(DoorLock& lock);
   void rattle(DoorLock& lock);
-  float frameTime() const;
-  waypoint::Pose openPose() const { return {tDoorMove_Obj_Pos, tDoorMove_Obj_Rota}; }
-  waypoint::Pose restPose() const { return {tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex}; }
 
  private:
+  animate::MovingPart leaf();
+  void waitAfterPassing(DoorLock& lock);
+
   engine::ComponentRef<DoorLock> door_;
   engine::ComponentRef<GameController> game_;
 };
 
-class Gimmick_tDoorKey : public LeafAnimator {
+class Gimmick_tDoorKey : public LeafAnimator, public KeyWalker {
  public:
-  int OKnum = 0;
-  float OK_Pspeed = 3.0f;
-  float OK_Rspeed = 5.0f;
-  std::vector<engine::Vec3> OpenOK_Key_Pos;
-  std::vector<engine::Vec3> OpenOK_Key_Rota;
-  engine::ObjectRef OpenOK_Key;
-  engine::ObjectRef MusicControllerObj;
-  int open_anime = 0;
-
   void start() override;
   void update() override;
   void checkSceneData(std::vector<std::string>& problems) const override;
@@ -166,10 +159,6 @@ class Gimmick_tDoorKey : public LeafAnimator {
   static void describe(engine::ClassBuilder<Gimmick_tDoorKey>& c);
 
  private:
-  void showKeyInLock(const tDoor_Key_Open& lock);
-  void unlockSequence(tDoor_Key_Open& lock);
-  waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
-
   engine::ComponentRef<tDoor_Key_Open> lock_;
 };
 
