@@ -6,37 +6,26 @@
 
 namespace game {
 
-using lock::member;
-
 namespace {
 
 // The fields every box lock declares first, after its own leading ones.
 template <class D>
 void describeAfterOpening(engine::ClassBuilder<D>& c) {
-  c.field("cameraPosZoom_afterSeikai", member<D>(&BoxLock::cameraPosZoom_afterSeikai))
-      .field("cameraRoteZoom_afterSeikai", member<D>(&BoxLock::cameraRoteZoom_afterSeikai));
+  ZEPH_FIELD(c, cameraPosZoom_afterSeikai);
+  ZEPH_FIELD(c, cameraRoteZoom_afterSeikai);
 }
 
 template <class D>
 void describeBoxMethods(engine::ClassBuilder<D>& c) {
-  c.method("OnClick_Box", &D::OnClick_Box)
-      .method("Seikai_Zoom", member<D>(&BoxLock::Seikai_Zoom))
-      .method("Hozon_Open_box", member<D>(&BoxLock::Hozon_Open_box));
-}
-
-template <class D>
-void describeLid(engine::ClassBuilder<D>& c) {
-  c.field("tBoxMove_Obj_Pos_ex", member<D>(&LidAnimator::tBoxMove_Obj_Pos_ex))
-      .field("tBoxMove_Obj_Rota_ex", member<D>(&LidAnimator::tBoxMove_Obj_Rota_ex))
-      .field("BM_Pspeed", member<D>(&LidAnimator::BM_Pspeed))
-      .field("BM_Rspeed", member<D>(&LidAnimator::BM_Rspeed))
-      .field("tBoxMove_Obj_Pos", member<D>(&LidAnimator::tBoxMove_Obj_Pos))
-      .field("tBoxMove_Obj_Rota", member<D>(&LidAnimator::tBoxMove_Obj_Rota));
+  ZEPH_METHOD(c, OnClick_Box);
+  ZEPH_METHOD(c, Seikai_Zoom);
+  ZEPH_METHOD(c, Hozon_Open_box);
 }
 
 template <class D>
 void describeRattle(engine::ClassBuilder<D>& c) {
-  c.method("Box_Gacha", member<D>(&LidAnimator::Box_Gacha)).method("Box_Gacha2", member<D>(&LidAnimator::Box_Gacha2));
+  ZEPH_METHOD(c, Box_Gacha);
+  ZEPH_METHOD(c, Box_Gacha2);
 }
 
 }  // namespace
@@ -65,19 +54,19 @@ void tBox_Key_Open::OnClick_Box() {
 void tBox_Key_Open::OK_Item_Syoukyo() { consume(OpenOK_Key); }
 
 void tBox_Key_Open::describe(engine::ClassBuilder<tBox_Key_Open>& c) {
-  using B = tBox_Key_Open;
-  c.field("OpenOK_Key", &B::OpenOK_Key).field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj));
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
   describeAfterOpening(c);
-  c.field("OpenItem_after", &B::OpenItem_after)
-      .field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, OpenItem_after);
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
-  c.method("OK_Item_Syoukyo", &B::OK_Item_Syoukyo);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
 }
 
 // Tap box: its opening tap also serves every reopening, each with the glide.
@@ -97,16 +86,15 @@ void tBox_Not_Open::OnClick_Box() {
 }
 
 void tBox_Not_Open::describe(engine::ClassBuilder<tBox_Not_Open>& c) {
-  using B = tBox_Not_Open;
-  c.field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj));
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
   describeAfterOpening(c);
-  c.field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
 }
 
@@ -150,26 +138,36 @@ void tBox_Pass_Open::OK_Hint_Syoukyo() { consume(OpenOK_Hint); }
 void tBox_Pass_Open::OK_Plus_Items_Syoukyo() { consumeExtraItems(Plus_Kesu_Items); }
 
 void tBox_Pass_Open::describe(engine::ClassBuilder<tBox_Pass_Open>& c) {
-  using B = tBox_Pass_Open;
-  c.field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj))
-      .field("Plus_Kesu_Items", &B::Plus_Kesu_Items)
-      .field("OpenOK_Hint", &B::OpenOK_Hint);
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
+  ZEPH_FIELD(c, Plus_Kesu_Items);
+  ZEPH_FIELD(c, OpenOK_Hint);
   describeAfterOpening(c);
-  c.field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("seikaiZumi", &B::seikaiZumi)
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("Plus_Kesu_Items_Check", &B::Plus_Kesu_Items_Check)
-      .field("Plus_Kesu_GetZumi", &B::Plus_Kesu_GetZumi)
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, seikaiZumi);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, Plus_Kesu_Items_Check);
+  ZEPH_FIELD(c, Plus_Kesu_GetZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
-  c.method("OK_Hint_Syoukyo", &B::OK_Hint_Syoukyo).method("OK_Plus_Items_Syoukyo", &B::OK_Plus_Items_Syoukyo);
+  ZEPH_METHOD(c, OK_Hint_Syoukyo);
+  ZEPH_METHOD(c, OK_Plus_Items_Syoukyo);
 }
 
 // The lid
+
+template <class D>
+void LidAnimator::describeLid(engine::ClassBuilder<D>& c) {
+  ZEPH_FIELD(c, tBoxMove_Obj_Pos_ex);
+  ZEPH_FIELD(c, tBoxMove_Obj_Rota_ex);
+  ZEPH_FIELD(c, BM_Pspeed);
+  ZEPH_FIELD(c, BM_Rspeed);
+  ZEPH_FIELD(c, tBoxMove_Obj_Pos);
+  ZEPH_FIELD(c, tBoxMove_Obj_Rota);
+}
 
 animate::MovingPart LidAnimator::lid() {
   const waypoint::Pose open{tBoxMove_Obj_Pos, tBoxMove_Obj_Rota};
@@ -236,17 +234,16 @@ void Gimmick_tBoxKey::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void Gimmick_tBoxKey::describe(engine::ClassBuilder<Gimmick_tBoxKey>& c) {
-  using A = Gimmick_tBoxKey;
-  c.field("tBoxMove_Obj", member<A>(&LidAnimator::tBoxMove_Obj))
-      .field("OKnum", member<A>(&KeyWalker::OKnum))
-      .field("OK_Pspeed", member<A>(&KeyWalker::OK_Pspeed))
-      .field("OK_Rspeed", member<A>(&KeyWalker::OK_Rspeed))
-      .field("OpenOK_Key_Pos", member<A>(&KeyWalker::OpenOK_Key_Pos))
-      .field("OpenOK_Key_Rota", member<A>(&KeyWalker::OpenOK_Key_Rota));
+  ZEPH_FIELD(c, tBoxMove_Obj);
+  ZEPH_FIELD(c, OKnum);
+  ZEPH_FIELD(c, OK_Pspeed);
+  ZEPH_FIELD(c, OK_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Key_Pos);
+  ZEPH_FIELD(c, OpenOK_Key_Rota);
   describeLid(c);
-  c.field("OpenOK_Key", member<A>(&KeyWalker::OpenOK_Key))
-      .field("open_anime", member<A>(&KeyWalker::open_anime))
-      .field("MusicControllerObj", member<A>(&KeyWalker::MusicControllerObj));
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeRattle(c);
 }
 
@@ -260,7 +257,7 @@ void Gimmick_tBoxNot::update() {
 }
 
 void Gimmick_tBoxNot::describe(engine::ClassBuilder<Gimmick_tBoxNot>& c) {
-  c.field("tBoxMove_Obj", member<Gimmick_tBoxNot>(&LidAnimator::tBoxMove_Obj));
+  ZEPH_FIELD(c, tBoxMove_Obj);
   describeLid(c);
 }
 
@@ -276,10 +273,10 @@ void Gimmick_tBoxPass::update() {
 }
 
 void Gimmick_tBoxPass::describe(engine::ClassBuilder<Gimmick_tBoxPass>& c) {
-  using A = Gimmick_tBoxPass;
-  c.field("tBoxMove_Obj", member<A>(&LidAnimator::tBoxMove_Obj));
+  ZEPH_FIELD(c, tBoxMove_Obj);
   describeLid(c);
-  c.field("open_anime", &A::open_anime).field("timer2", &A::timer2);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, timer2);
   describeRattle(c);
 }
 

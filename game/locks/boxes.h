@@ -47,8 +47,8 @@ class tBox_Pass_Open : public ContainerBox {
  public:
   std::vector<engine::ObjectRef> Plus_Kesu_Items;
   engine::ObjectRef OpenOK_Hint;
+  using BoxLock::ZoomOnOff;
   int seikaiZumi = 0;
-  int Plus_Kesu_Items_Check = 0;
   std::string Plus_Kesu_GetZumi{lock::kNO};
 
   void update() override;
@@ -61,14 +61,14 @@ class tBox_Pass_Open : public ContainerBox {
  private:
   void updateExtraItemsHeld();
   void openWhenSolved();
+
+  int Plus_Kesu_Items_Check = 0;
 };
 
 // The lid's motions, shared by the three box animators (near arrivals).
 class LidAnimator : public LockAnimator {
  public:
   engine::ObjectRef tBoxMove_Obj;
-  engine::Vec3 tBoxMove_Obj_Pos_ex{0.0f};
-  engine::Vec3 tBoxMove_Obj_Rota_ex{0.0f};
   float BM_Pspeed = 3.0f;
   float BM_Rspeed = 5.0f;
   engine::Vec3 tBoxMove_Obj_Pos{0.0f};
@@ -87,9 +87,14 @@ class LidAnimator : public LockAnimator {
   // Opening and closing motions and their arrivals.
   void moveLid(ContainerBox& lock);
   void rattle(ContainerBox& lock);
+  template <class D>
+  static void describeLid(engine::ClassBuilder<D>& c);
 
  private:
   animate::MovingPart lid();
+
+  engine::Vec3 tBoxMove_Obj_Pos_ex{0.0f};
+  engine::Vec3 tBoxMove_Obj_Rota_ex{0.0f};
 
   engine::ComponentRef<ContainerBox> box_;
 };
@@ -117,12 +122,13 @@ class Gimmick_tBoxNot : public LidAnimator {
 
 class Gimmick_tBoxPass : public LidAnimator {
  public:
-  int open_anime = 0;
-  float timer2 = 0.0f;
-
   void update() override;
 
   static void describe(engine::ClassBuilder<Gimmick_tBoxPass>& c);
+
+ private:
+  int open_anime = 0;
+  float timer2 = 0.0f;
 };
 
 }  // namespace game

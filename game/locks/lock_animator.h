@@ -41,16 +41,17 @@ class LockAnimator : public engine::Component, public SceneDataChecked {
 // shows it there.
 class KeyWalker {
  public:
-  int OKnum = 0;
   float OK_Pspeed = 3.0f;
   float OK_Rspeed = 5.0f;
   std::vector<engine::Vec3> OpenOK_Key_Pos;
   std::vector<engine::Vec3> OpenOK_Key_Rota;
+
+ protected:
+  int OKnum = 0;
   engine::ObjectRef OpenOK_Key;
   engine::ObjectRef MusicControllerObj;
   int open_anime = 0;
 
- protected:
   // The lock's key, when there is a lock, and the cue player.
   void startKey(const engine::Scene& scene, const engine::ObjectRef* lockKey);
   // The opened lock's key on its last waypoint in holder, while its form is hidden.

@@ -9,8 +9,6 @@
 
 namespace game {
 
-using lock::member;
-
 namespace {
 
 void askForRooms(const engine::ObjectRef& gameController, bool open) {
@@ -122,12 +120,11 @@ void tDoor_Key_Open::tapClosed() {
 void tDoor_Key_Open::OK_Item_Syoukyo() { consume(OpenOK_Key); }
 
 void tDoor_Key_Open::describe(engine::ClassBuilder<tDoor_Key_Open>& c) {
-  using D = tDoor_Key_Open;
-  c.field("OpenOK_Key", &D::OpenOK_Key);
+  ZEPH_FIELD(c, OpenOK_Key);
   describeRooms(c);
-  c.field("doorOpenOK", member<D>(&DoorLock::doorOpenOK));
+  ZEPH_FIELD(c, doorOpenOK);
   describeControllers(c, true);
-  c.method("OK_Item_Syoukyo", &D::OK_Item_Syoukyo);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
 }
 
 // Panel door: opens as soon as its panel is solved, wherever the camera is.
@@ -160,12 +157,12 @@ void tDoor_Pass_Open::tapClosed() {
 void tDoor_Pass_Open::OK_Hint_Syoukyo() { consume(OpenOK_Hint); }
 
 void tDoor_Pass_Open::describe(engine::ClassBuilder<tDoor_Pass_Open>& c) {
-  using D = tDoor_Pass_Open;
-  c.field("OpenOK_Hint", &D::OpenOK_Hint);
+  ZEPH_FIELD(c, OpenOK_Hint);
   describeRooms(c);
-  c.field("seikaiZumi", &D::seikaiZumi).field("doorOpenOK", member<D>(&DoorLock::doorOpenOK));
+  ZEPH_FIELD(c, seikaiZumi);
+  ZEPH_FIELD(c, doorOpenOK);
   describeControllers(c, true);
-  c.method("OK_Hint_Syoukyo", &D::OK_Hint_Syoukyo);
+  ZEPH_METHOD(c, OK_Hint_Syoukyo);
 }
 
 // Door without a lock: never locked, no cue.
@@ -179,8 +176,7 @@ void tDoor_Not_Open::tapClosed() {
 }
 
 void tDoor_Not_Open::describe(engine::ClassBuilder<tDoor_Not_Open>& c) {
-  using D = tDoor_Not_Open;
-  c.field("Door_Ari_Nashi", &D::Door_Ari_Nashi);
+  ZEPH_FIELD(c, Door_Ari_Nashi);
   describeRooms(c);
   describeControllers(c, false);
 }
@@ -277,20 +273,19 @@ void Gimmick_tDoorKey::checkSceneData(std::vector<std::string>& problems) const 
 }
 
 void Gimmick_tDoorKey::describe(engine::ClassBuilder<Gimmick_tDoorKey>& c) {
-  using A = Gimmick_tDoorKey;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj))
-      .field("OKnum", member<A>(&KeyWalker::OKnum))
-      .field("OK_Pspeed", member<A>(&KeyWalker::OK_Pspeed))
-      .field("OK_Rspeed", member<A>(&KeyWalker::OK_Rspeed))
-      .field("OpenOK_Key_Pos", member<A>(&KeyWalker::OpenOK_Key_Pos))
-      .field("OpenOK_Key_Rota", member<A>(&KeyWalker::OpenOK_Key_Rota));
+  ZEPH_FIELD(c, tDoorMove_Obj);
+  ZEPH_FIELD(c, OKnum);
+  ZEPH_FIELD(c, OK_Pspeed);
+  ZEPH_FIELD(c, OK_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Key_Pos);
+  ZEPH_FIELD(c, OpenOK_Key_Rota);
   describeLeaf(c);
-  c.field("OpenOK_Key", member<A>(&KeyWalker::OpenOK_Key))
-      .field("MusicControllerObj", member<A>(&KeyWalker::MusicControllerObj))
-      .field("timer", member<A>(&LeafAnimator::timer))
-      .field("open_anime", member<A>(&KeyWalker::open_anime))
-      .method("Door_Gacha", member<A>(&LeafAnimator::Door_Gacha))
-      .method("Door_Gacha2", member<A>(&LeafAnimator::Door_Gacha2));
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, timer);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_METHOD(c, Door_Gacha);
+  ZEPH_METHOD(c, Door_Gacha2);
 }
 
 // Panel door animator: a pause of a second, no cue.
@@ -305,14 +300,13 @@ void Gimmick_tDoorPass::update() {
 }
 
 void Gimmick_tDoorPass::describe(engine::ClassBuilder<Gimmick_tDoorPass>& c) {
-  using A = Gimmick_tDoorPass;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj));
+  ZEPH_FIELD(c, tDoorMove_Obj);
   describeLeaf(c);
-  c.field("timer", member<A>(&LeafAnimator::timer))
-      .field("open_anime", &A::open_anime)
-      .field("timer2", &A::timer2)
-      .method("Door_Gacha", member<A>(&LeafAnimator::Door_Gacha))
-      .method("Door_Gacha2", member<A>(&LeafAnimator::Door_Gacha2));
+  ZEPH_FIELD(c, timer);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, timer2);
+  ZEPH_METHOD(c, Door_Gacha);
+  ZEPH_METHOD(c, Door_Gacha2);
 }
 
 // Door without a lock: a passage opens by itself, and again after each closing.
@@ -329,17 +323,16 @@ void Gimmick_tDoorNot::update() {
   if (lock->gimmick == lock::kClosed && lock->Door_Ari_Nashi == door::kPassage && game &&
       game->doorOpenON != flow::kDoorRequestOn) {
     lock->gimmick = lock::kOpening;
-    askForRooms(GameControllerObj, true);
+    lock->requestRooms(true);
   }
   restoreOpen(*lock);
   moveLeaf(*lock);
 }
 
 void Gimmick_tDoorNot::describe(engine::ClassBuilder<Gimmick_tDoorNot>& c) {
-  using A = Gimmick_tDoorNot;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj));
+  ZEPH_FIELD(c, tDoorMove_Obj);
   describeLeaf(c);
-  c.field("timer", member<A>(&LeafAnimator::timer));
+  ZEPH_FIELD(c, timer);
 }
 
 }  // namespace game

@@ -35,10 +35,7 @@ class DoorLock : public Lock {
   engine::Vec3 cameraRoteZoomA{0.0f};
   engine::Vec3 cameraPosZoomB{0.0f};
   engine::Vec3 cameraRoteZoomB{0.0f};
-  std::string MyZoomOnOff{lock::kViewOff};
   std::string doorOpenOK{lock::kNO};
-  engine::ObjectRef MainCameraControllerObj;
-  engine::ObjectRef GameControllerObj;
 
   void start() override;
   void OnClick_Door();
@@ -53,6 +50,10 @@ class DoorLock : public Lock {
   MainCameraController* camera() const;
 
  protected:
+  std::string MyZoomOnOff{lock::kViewOff};  // public in the panel door
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
+
   // A tap in the close-up while the door is closed.
   virtual void tapClosed() = 0;
   // Leaving the close-up clears the view flag the frame after.
@@ -87,6 +88,7 @@ class tDoor_Key_Open : public DoorLock {
 class tDoor_Pass_Open : public DoorLock {
  public:
   engine::ObjectRef OpenOK_Hint;
+  using DoorLock::MyZoomOnOff;
   int seikaiZumi = 0;
 
   void update() override;
@@ -115,15 +117,10 @@ class tDoor_Not_Open : public DoorLock {
 class LeafAnimator : public LockAnimator {
  public:
   engine::ObjectRef tDoorMove_Obj;
-  engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
-  engine::Vec3 tDoorMove_Obj_Rota_ex{0.0f};
   float DM_Pspeed = 3.0f;
   float DM_Rspeed = 5.0f;
   engine::Vec3 tDoorMove_Obj_Pos{0.0f};
   engine::Vec3 tDoorMove_Obj_Rota{0.0f};
-  engine::ObjectRef MainCameraControllerObj;
-  engine::ObjectRef GameControllerObj;
-  float timer = 0.0f;
 
   void start() override;
   void Door_Gacha();
@@ -134,6 +131,8 @@ class LeafAnimator : public LockAnimator {
   static void describeLeaf(engine::ClassBuilder<D>& c);
 
  protected:
+  float timer = 0.0f;
+
   // The door on this object and the main scene controller, found once at start.
   DoorLock* door() const { return door_.get(); }
   const GameController* game() const;
@@ -145,6 +144,11 @@ class LeafAnimator : public LockAnimator {
  private:
   animate::MovingPart leaf();
   void waitAfterPassing(DoorLock& lock);
+
+  engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
+  engine::Vec3 tDoorMove_Obj_Rota_ex{0.0f};
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
 
   engine::ComponentRef<DoorLock> door_;
   engine::ComponentRef<GameController> game_;
@@ -164,12 +168,13 @@ class Gimmick_tDoorKey : public LeafAnimator, public KeyWalker {
 
 class Gimmick_tDoorPass : public LeafAnimator {
  public:
-  int open_anime = 0;
-  float timer2 = 0.0f;
-
   void update() override;
 
   static void describe(engine::ClassBuilder<Gimmick_tDoorPass>& c);
+
+ private:
+  int open_anime = 0;
+  float timer2 = 0.0f;
 };
 
 class Gimmick_tDoorNot : public LeafAnimator {
@@ -185,45 +190,41 @@ class Gimmick_tDoorNot : public LeafAnimator {
 
 template <class D>
 void DoorLock::describeRooms(engine::ClassBuilder<D>& c) {
-  using lock::member;
-  c.field("After_Gimmick", member<D>(&DoorLock::After_Gimmick))
-      .field("roomNumA", member<D>(&DoorLock::roomNumA))
-      .field("roomNumB", member<D>(&DoorLock::roomNumB))
-      .field("cameraPosNumAB", member<D>(&DoorLock::cameraPosNumAB))
-      .field("cameraPosNumBA", member<D>(&DoorLock::cameraPosNumBA))
-      .field("cameraPosZoomA", member<D>(&DoorLock::cameraPosZoomA))
-      .field("cameraRoteZoomA", member<D>(&DoorLock::cameraRoteZoomA))
-      .field("cameraPosZoomB", member<D>(&DoorLock::cameraPosZoomB))
-      .field("cameraRoteZoomB", member<D>(&DoorLock::cameraRoteZoomB))
-      .field("gimmick", member<D>(&Lock::gimmick))
-      .field("MyZoomOnOff", member<D>(&DoorLock::MyZoomOnOff))
-      .field("OpenZumi", member<D>(&Lock::OpenZumi));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, roomNumA);
+  ZEPH_FIELD(c, roomNumB);
+  ZEPH_FIELD(c, cameraPosNumAB);
+  ZEPH_FIELD(c, cameraPosNumBA);
+  ZEPH_FIELD(c, cameraPosZoomA);
+  ZEPH_FIELD(c, cameraRoteZoomA);
+  ZEPH_FIELD(c, cameraPosZoomB);
+  ZEPH_FIELD(c, cameraRoteZoomB);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, MyZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
 }
 
 template <class D>
 void DoorLock::describeControllers(engine::ClassBuilder<D>& c, bool withItems) {
-  using lock::member;
-  if (withItems) c.field("GetItemControllerObj", member<D>(&Lock::GetItemControllerObj));
-  c.field("MainCameraControllerObj", member<D>(&DoorLock::MainCameraControllerObj))
-      .field("GameControllerObj", member<D>(&DoorLock::GameControllerObj));
-  if (withItems) c.field("MusicControllerObj", member<D>(&Lock::MusicControllerObj));
-  c.method("OnClick_Door", member<D>(&DoorLock::OnClick_Door))
-      .method("MoveRoomToRoom", member<D>(&DoorLock::MoveRoomToRoom))
-      .method("Hozon_Open_door", member<D>(&DoorLock::Hozon_Open_door));
+  if (withItems) ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GameControllerObj);
+  if (withItems) ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_Door);
+  ZEPH_METHOD(c, MoveRoomToRoom);
+  ZEPH_METHOD(c, Hozon_Open_door);
 }
 
 template <class D>
 void LeafAnimator::describeLeaf(engine::ClassBuilder<D>& c) {
-  using lock::member;
-  using L = LeafAnimator;
-  c.field("tDoorMove_Obj_Pos_ex", member<D>(&L::tDoorMove_Obj_Pos_ex))
-      .field("tDoorMove_Obj_Rota_ex", member<D>(&L::tDoorMove_Obj_Rota_ex))
-      .field("DM_Pspeed", member<D>(&L::DM_Pspeed))
-      .field("DM_Rspeed", member<D>(&L::DM_Rspeed))
-      .field("tDoorMove_Obj_Pos", member<D>(&L::tDoorMove_Obj_Pos))
-      .field("tDoorMove_Obj_Rota", member<D>(&L::tDoorMove_Obj_Rota))
-      .field("MainCameraControllerObj", member<D>(&L::MainCameraControllerObj))
-      .field("GameControllerObj", member<D>(&L::GameControllerObj));
+  ZEPH_FIELD(c, tDoorMove_Obj_Pos_ex);
+  ZEPH_FIELD(c, tDoorMove_Obj_Rota_ex);
+  ZEPH_FIELD(c, DM_Pspeed);
+  ZEPH_FIELD(c, DM_Rspeed);
+  ZEPH_FIELD(c, tDoorMove_Obj_Pos);
+  ZEPH_FIELD(c, tDoorMove_Obj_Rota);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GameControllerObj);
 }
 
 }  // namespace game
