@@ -33,6 +33,14 @@ bool HostFileSystem::isFile(const fs::path& path) const {
   return fs::is_regular_file(path, ec);
 }
 
+std::optional<std::uintmax_t> HostFileSystem::size(const fs::path& path) const {
+  if (!isFile(path)) return std::nullopt;
+  std::error_code ec;
+  const std::uintmax_t bytes = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return bytes;
+}
+
 fs::path HostFileSystem::resolved(const fs::path& path) const {
   std::error_code ec;
   fs::path out = fs::weakly_canonical(path, ec);

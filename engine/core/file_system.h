@@ -5,6 +5,7 @@
 // package before anything is read. The preference store is not read through
 // here: SQLite opens its own file, a plain path in the app's own storage.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ class FileSystem {
   // The whole file, or nullopt when it is missing or cannot be read.
   virtual std::optional<std::string> read(const std::filesystem::path& path) const = 0;
   virtual bool isFile(const std::filesystem::path& path) const = 0;
+  // The file's size in bytes, without reading it; nullopt when it is no file.
+  virtual std::optional<std::uintmax_t> size(const std::filesystem::path& path) const = 0;
   // The path with its links followed as far as it exists, so that a caller
   // can tell which folder a file really lies in.
   virtual std::filesystem::path resolved(const std::filesystem::path& path) const = 0;
@@ -28,6 +31,7 @@ class HostFileSystem : public FileSystem {
  public:
   std::optional<std::string> read(const std::filesystem::path& path) const override;
   bool isFile(const std::filesystem::path& path) const override;
+  std::optional<std::uintmax_t> size(const std::filesystem::path& path) const override;
   std::filesystem::path resolved(const std::filesystem::path& path) const override;
 };
 

@@ -32,6 +32,11 @@ class PackageFiles : public engine::FileSystem {
     return it->second;
   }
   bool isFile(const fs::path& path) const override { return files_.count(path.lexically_normal().string()) > 0; }
+  std::optional<std::uintmax_t> size(const fs::path& path) const override {
+    const std::optional<std::string> data = read(path);
+    if (!data) return std::nullopt;
+    return data->size();
+  }
   fs::path resolved(const fs::path& path) const override { return path.lexically_normal(); }
 
  private:
