@@ -155,6 +155,10 @@ class StreamedMusic : public ::testing::Test {
     EXPECT_TRUE(got) << "the mixer put out " << heard_.size() << " of " << frames << " frames";
     return heard_.size();
   }
+  std::size_t heardSoFar() {
+    std::lock_guard lock(mutex_);
+    return heard_.size();
+  }
   Frames stopRecording() {
     std::lock_guard lock(mutex_);
     recording_ = false;
@@ -164,7 +168,7 @@ class StreamedMusic : public ::testing::Test {
   Frames heardOnResume(std::size_t frames) {
     startRecording();
     audio->resume();
-    waitFor(waitFor(0) + frames);
+    waitFor(heardSoFar() + frames);
     return stopRecording();
   }
 
@@ -277,10 +281,9 @@ TEST_F(StreamedMusic, MusicUnderTheEndingComesBackWhereItWouldBe) {
   const std::size_t before = waitFor(seconds(1));
   audio->playOneShot(clip("bgm01.ogg"), 1.0f);
   EXPECT_TRUE(audio->musicPlaying(music[0])) << "the room's music is still on under the ending";
-  waitFor(waitFor(0) + ending.frames.size() + seconds(1));
+  waitFor(heardSoFar() + ending.frames.size() + seconds(1));
   audio->stopMusic(music[1]);  // any call notices that the ending is over
-  const std::size_t settled = waitFor(0);
-  waitFor(settled + seconds(1));
+  waitFor(heardSoFar() + seconds(1));
   const Frames heard = stopRecording();
 
   const std::size_t start = startOf(heard, 0, room, 0);
@@ -296,7 +299,7 @@ TEST_F(StreamedMusic, MusicUnderTheEndingComesBackWhereItWouldBe) {
   // may let the mixer run some buffers ahead of the calls that start and
   // switch the music, so this allows half a second either way.
   const std::size_t slack = seconds(0.5);
-  const std::size_t expected = back - start + room.frames.size();
+  const std::size_t expected = back - start + room.frames.size();  // a loop on, to keep clear of 0
   bool where = false;
   for (std::size_t at = expected - slack; at <= expected + slack && !where; ++at)
     where = firstDifference(heard, back, room, at) == heard.size();
@@ -314,7 +317,7 @@ TEST_F(StreamedMusic, APauseHoldsTheMusicWhereItStandsAndDropsTheCuesAskedForMea
   audio->pause();
   audio->playOneShot(clip("se02.wav"), 1.0f);
   EXPECT_TRUE(audio->musicPlaying(music[1]));
-  const std::size_t paused = waitFor(waitFor(0) + seconds(0.5));
+  const std::size_t paused = waitFor(heardSoFar() + seconds(0.5));
   audio->resume();
   waitFor(paused + seconds(1));
   const Frames heard = stopRecording();
