@@ -16,10 +16,12 @@ class AudioOutput {
   virtual void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) = 0;
   virtual void stopMusic(const void* key) = 0;
   // Whether the music of key still plays (a clip that does not loop ends by itself).
-  // Paused music still counts as playing.
   virtual bool musicPlaying(const void* key) const = 0;
-  // Holds every sound where it is while the app is in the background, and lets it go on.
-  virtual void setPaused(bool paused) = 0;
+  // Silences music and cues, each held where it stands, until resume; music
+  // started meanwhile waits too, cues asked for meanwhile are dropped. Only a
+  // backend that makes sound has anything to pause.
+  virtual void pause() {}
+  virtual void resume() {}
 };
 
 }  // namespace engine

@@ -51,14 +51,14 @@ void Engine::enterBackground() {
   background_ = true;
   input_.cancel(pointer_.position());
   prefs().flush();
-  audio().setPaused(true);
+  audio().pause();
   log_.info("the app went to the background");
 }
 
 void Engine::enterForeground() {
   if (!background_) return;
   background_ = false;
-  audio().setPaused(false);
+  audio().resume();
   log_.info("the app came back to the foreground");
 }
 

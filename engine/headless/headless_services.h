@@ -26,8 +26,6 @@ class RecordingAudio : public AudioOutput {
   void startMusic(const void* key, const SoundClip& clip, float volume, bool loop) override;
   void stopMusic(const void* key) override;
   bool musicPlaying(const void* key) const override;
-  void setPaused(bool paused) override { paused_ = paused; }
-  bool paused() const { return paused_; }
 
   // The clock that stamps every sound; the engine's owner sets it once the
   // engine exists (sounds read time 0 until then).
@@ -48,7 +46,6 @@ class RecordingAudio : public AudioOutput {
   const Clock* clock_ = nullptr;
   std::vector<PlayedSound> played_;
   std::vector<Music> music_;
-  bool paused_ = false;
 };
 
 // A phone as the runner sets it up: platform, vibration support and the back

@@ -371,7 +371,7 @@ TEST_F(DesktopWindowTest, AwayTheClockAndTheSoundStandStill) {
     EXPECT_EQ(game->engine().clock().timeSinceStart(), before) << w.way;
     EXPECT_FALSE(game->engine().pointer().isDown()) << w.way;
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) {
-      EXPECT_GT(Mix_Paused(-1), 0) << w.way;  // the room's music
+      EXPECT_TRUE(Mix_PausedMusic()) << w.way;  // the room's music
     }
 
     send(w.type == SDL_WINDOWEVENT ? SDL_WINDOWEVENT : SDL_APP_DIDENTERFOREGROUND, w.back);
@@ -379,7 +379,7 @@ TEST_F(DesktopWindowTest, AwayTheClockAndTheSoundStandStill) {
     frames(1);
     EXPECT_FALSE(game->engine().inBackground()) << w.way;
     EXPECT_NEAR(game->engine().clock().timeSinceStart(), before + kStep, 1e-6) << w.way;
-    EXPECT_EQ(Mix_Paused(-1), 0) << w.way;
+    EXPECT_FALSE(Mix_PausedMusic()) << w.way;
     EXPECT_TRUE(counter().taps.empty()) << w.way;
   }
 }
