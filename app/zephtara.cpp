@@ -81,12 +81,15 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-// Scenes from another folder (a test fixture's), with its assets/ when it has them.
-std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const std::string& scenesDir,
+// Scenes from another folder (a test fixture's), with the assets given, else
+// its assets/ when it has them, else the game's.
+std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const engine::desktop::DesktopOptions& options,
                          const std::string& dataDir) {
+  const std::string& scenesDir = options.scenesDir;
   std::error_code ec;
   const fs::path own = fs::path(scenesDir) / "assets";
-  const std::string assetsDir = fs::is_directory(own, ec) ? own.string() : dataDir + "/assets";
+  std::string assetsDir = options.assetsDir;
+  if (assetsDir.empty()) assetsDir = fs::is_directory(own, ec) ? own.string() : dataDir + "/assets";
   auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, assetsDir});
   game::addGameSceneRules(*library);
   setup.scenes = std::move(library);
@@ -99,8 +102,7 @@ int playScript(const engine::desktop::DesktopOptions& options) {
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
   chooseScenes(setup, dataDir, options.demo);
-  const std::string assetsDir =
-      options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options.scenesDir, dataDir);
+  const std::string assetsDir = options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options, dataDir);
   engine::Log viewLog;
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
