@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/desktop/sdl_audio.h"
@@ -42,7 +43,7 @@ FrameStats frameStats(std::vector<double> frameMillis) {
   if (frameMillis.empty()) return {};
   std::sort(frameMillis.begin(), frameMillis.end());
   const auto at = [&](double share) {
-    const std::size_t i = static_cast<std::size_t>(share * static_cast<double>(frameMillis.size() - 1) + 0.5);
+    const auto i = static_cast<std::size_t>(std::lround(share * static_cast<double>(frameMillis.size() - 1)));
     return frameMillis[std::min(i, frameMillis.size() - 1)];
   };
   return FrameStats{at(0.5), at(0.95)};

@@ -140,6 +140,7 @@ bool underCanvas(const Object& o) {
 // Horizontal and vertical share of the text's box left of and below its anchor.
 Vec2 anchorShare(TextAlignment alignment) {
   const int i = static_cast<int>(alignment);
+  // NOLINTNEXTLINE(bugprone-integer-division): i / 3 is the row, a whole number
   return Vec2(static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f);
 }
 

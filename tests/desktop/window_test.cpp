@@ -299,7 +299,8 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
 TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
   SimulatedAdNetwork& ads = game->ads().simulated();
   std::shared_ptr<RewardedAd> video;
-  ads.loadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { video = ad; });
+  ads.loadRewarded("unit", {},
+                   [&](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>&) { video = std::move(ad); });
   for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
   ASSERT_TRUE(video);
   bool rewarded = false;
