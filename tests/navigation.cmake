@@ -14,7 +14,11 @@ set(NAVIGATION_SCENARIOS
   distance_timing elevator closeup_back zone room_move room_mode back_key sound_cues)
 
 add_scenarios_in_every_order(navigation ${NAVIGATION_SCRIPTS} SCRIPTS ${NAVIGATION_SCENARIOS}
+  closeup_ends_with_room_move
   RUN SCENES ${NAVIGATION_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet)
+# A free item's close-up in the inventory's fixture, left by the back button and tapped again.
+add_scenarios_in_every_order(navigation ${NAVIGATION_SCRIPTS} SCRIPTS retap_after_back
+  RUN SCENES ${CMAKE_CURRENT_LIST_DIR}/fixtures/inventory ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet)
 foreach(order IN LISTS ZEPH_UPDATE_ORDERS)
   string(REPLACE ":" "_" suffix ${order})
   set(run SCENES ${NAVIGATION_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet --order ${order})
