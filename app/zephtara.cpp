@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using EnginePreparer = std::function<void(engine::Engine&)>;
 
-// The folder holding assets/ (and scenes/ once there): installed next to the
+// The folder holding assets/ and scenes/: installed next to the
 // program's prefix, or the source tree of a build.
 std::string gameDataDir() {
   if (char* base = SDL_GetBasePath()) {
@@ -47,7 +47,7 @@ std::string demoScenesDir(const std::string& dataDir) {
   return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
 }
 
-// The game's own scenes once they exist (unless the demo room is asked for); the demo room until then.
+// The game's own scenes; the demo room when it is asked for or the data holds no title scene.
 void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo,
                   const std::string& firstScene = "OpeningScene") {
   const fs::path scenes = fs::path(dataDir) / "scenes";
