@@ -99,6 +99,7 @@ GlMesh::~GlMesh() {
 }
 
 void GlMesh::draw() const {
+  if (count_ == 0) return;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/mesh_data.h"
 
 namespace engine::desktop {
 
@@ -55,17 +56,7 @@ class GlTexture {
   int height_;
 };
 
-// Vertices with position, normal and picture coordinates, drawn as triangles.
-struct MeshData {
-  struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-  };
-  std::vector<Vertex> vertices;
-  std::vector<unsigned> indices;
-};
-
+// A mesh on the graphics card, drawn as triangles.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);

@@ -5,9 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/desktop/mesh_shapes.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh_shapes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/text_label.h"
@@ -174,10 +174,15 @@ Renderer::Renderer(TextureCache& textures, std::unique_ptr<GlProgram> program)
 
 Renderer::~Renderer() = default;
 
-const GlMesh& Renderer::mesh(Shape shape) {
-  auto& slot = meshes_[shape];
-  if (!slot) slot = std::make_unique<GlMesh>(buildShape(shape));
-  return *slot;
+const GlMesh& Renderer::mesh(Shape shape, const ShapeParams& params) {
+  const std::size_t hash = meshHash(shape, params);
+  const auto [first, last] = meshes_.equal_range(hash);
+  for (auto it = first; it != last; ++it)
+    if (sameMesh(it->second.shape, it->second.params, shape, params)) return *it->second.mesh;
+  auto built = std::make_unique<GlMesh>(buildShape(shape, params));
+  const GlMesh& out = *built;
+  meshes_.emplace(hash, CachedMesh{shape, params, std::move(built)});
+  return out;
 }
 
 void Renderer::draw(const Scene& scene, const Viewport& viewport) {
@@ -306,7 +311,7 @@ void Renderer::drawItem(const Item& item) {
   program_->set("uModel", item.model);
   program_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
   applyMaterial(*item.material);
-  mesh(item.renderer->shape).draw();
+  mesh(item.renderer->shape, item.renderer->params).draw();
 }
 
 Mat4 worldLabelModel(const Mat4& objectWorld, TextAlignment alignment, Vec2 size) {

@@ -5,9 +5,9 @@
 // canvas. The engine's frame (y up, x right, a camera at zero rotation looking
 // along +z) becomes OpenGL's by turning the view's z round.
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/scene.h"
 #include "engine/desktop/gl_resources.h"
@@ -29,7 +29,8 @@ class Renderer {
  private:
   struct Item;
   Renderer(TextureCache& textures, std::unique_ptr<GlProgram> program);
-  const GlMesh& mesh(Shape shape);
+  // Built on first use and shared by every renderer of the same shape and numbers.
+  const GlMesh& mesh(Shape shape, const ShapeParams& params = {});
   void setLights(const Scene& scene, const Vec3& cameraPosition);
   void drawSky(const Scene& scene, const Vec3& cameraPosition, float farClip);
   void drawItem(const Item& item);
@@ -39,7 +40,12 @@ class Renderer {
 
   TextureCache* textures_;
   std::unique_ptr<GlProgram> program_;
-  std::map<Shape, std::unique_ptr<GlMesh>> meshes_;
+  struct CachedMesh {
+    Shape shape;
+    ShapeParams params;
+    std::unique_ptr<GlMesh> mesh;
+  };
+  std::unordered_multimap<std::size_t, CachedMesh> meshes_;  // by meshHash
   std::unique_ptr<GlMesh> sky_;
   TextTextures texts_;
 };

@@ -1,14 +1,37 @@
 #include "engine/graphics/graphics_components.h"
 
 #include "engine/core/scene.h"
+#include "engine/graphics/generated_shapes.h"
 
 namespace engine {
 
+namespace {
+
+constexpr const char* kShapeNames[] = {"box",   "plane", "cylinder", "sphere",    "cone",       "pyramid", "wedge",
+                                       "torus", "quad",  "lathe",    "extrusion", "roundedBox", "gear",    "arch"};
+
+}  // namespace
+
+const char* shapeName(Shape shape) { return kShapeNames[static_cast<int>(shape)]; }
+
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
-  c.enumField("shape", &MeshRenderer::shape,
-              {"box", "plane", "cylinder", "sphere", "cone", "pyramid", "wedge", "torus", "quad"})
-      .field("material", &MeshRenderer::material)
-      .field("enabled", &MeshRenderer::enabled);
+  using R = MeshRenderer;
+  using P = ShapeParams;
+  c.enumField("shape", &R::shape, std::vector<std::string>(std::begin(kShapeNames), std::end(kShapeNames)))
+      .field("profile", &R::params, &P::profile)
+      .field("segments", &R::params, &P::segments)
+      .field("outline", &R::params, &P::outline)
+      .field("depth", &R::params, &P::depth)
+      .field("bevel", &R::params, &P::bevel)
+      .field("size", &R::params, &P::size)
+      .field("cornerRadius", &R::params, &P::cornerRadius)
+      .field("thickness", &R::params, &P::thickness)
+      .field("teeth", &R::params, &P::teeth)
+      .field("outerRadius", &R::params, &P::outerRadius)
+      .field("innerRadius", &R::params, &P::innerRadius)
+      .field("material", &R::material)
+      .field("enabled", &R::enabled)
+      .check([](const R& r, std::vector<FieldProblem>& problems) { checkShape(r.shape, r.params, problems); });
 }
 
 Camera* Camera::main(const Scene& scene) {

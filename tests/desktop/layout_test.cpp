@@ -5,7 +5,6 @@
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/letterbox.h"
-#include "engine/desktop/mesh_shapes.h"
 #include "engine/desktop/scene_target.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/pointer.h"
@@ -90,39 +89,6 @@ TEST(FrameStatsFigures, MedianAndNinetyFifthPercentile) {
   EXPECT_NEAR(s.median, 50.5, 0.6);
   EXPECT_NEAR(s.percentile95, 95.0, 1.0);
   EXPECT_EQ(frameStats({}).median, 0.0);
-}
-
-// Every shape fits the unit cube its default collider covers, and its flat
-// faces face outwards, so lighting from outside reaches them.
-TEST(MeshShapes, StayInTheUnitCubeWithNormalsPointingOut) {
-  for (const Shape shape : {Shape::Box, Shape::Plane, Shape::Cylinder, Shape::Sphere, Shape::Cone, Shape::Pyramid,
-                            Shape::Wedge, Shape::Torus, Shape::Quad}) {
-    const MeshData mesh = buildShape(shape);
-    ASSERT_FALSE(mesh.indices.empty());
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    Vec3 lo(1e9f), hi(-1e9f);
-    for (const auto& v : mesh.vertices) {
-      lo = glm::min(lo, v.position);
-      hi = glm::max(hi, v.position);
-      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-    }
-    EXPECT_GE(lo.x, -0.5001f);
-    EXPECT_LE(hi.y, 0.5001f);
-    EXPECT_GE(lo.y, -0.5001f);
-    EXPECT_LE(hi.z, 0.5001f);
-    if (shape == Shape::Plane || shape == Shape::Quad || shape == Shape::Torus) continue;
-    // Closed shapes containing their centre point the face normals away from it on average.
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const auto& a = mesh.vertices[mesh.indices[i]];
-      const auto& b = mesh.vertices[mesh.indices[i + 1]];
-      const auto& c = mesh.vertices[mesh.indices[i + 2]];
-      const Vec3 centre = (a.position + b.position + c.position) / 3.0f;
-      const Vec3 normal = glm::normalize(a.normal + b.normal + c.normal);
-      const Vec3 inside =
-          shape == Shape::Wedge ? Vec3(0, -0.2f, 0.2f) : Vec3(0.0f, shape == Shape::Cone ? -0.2f : 0.0f, 0.0f);
-      EXPECT_GT(glm::dot(normal, centre - inside), 0.0f) << "shape " << static_cast<int>(shape) << " face " << i / 3;
-    }
-  }
 }
 
 }  // namespace
