@@ -31,6 +31,7 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
       .field("innerRadius", &R::params, &P::innerRadius)
       .field("material", &R::material)
       .field("enabled", &R::enabled)
+      .field("castShadows", &R::castShadows)
       .check([](const R& r, std::vector<FieldProblem>& problems) { checkShape(r.shape, r.params, problems); });
 }
 
@@ -54,7 +55,8 @@ void Light::describe(ClassBuilder<Light>& c) {
   c.enumField("kind", &Light::kind, {"directional", "point"})
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
-      .field("range", &Light::range);
+      .field("range", &Light::range)
+      .field("castShadows", &Light::castShadows);
 }
 
 void registerGraphicsComponents(Registry& registry) {

@@ -58,6 +58,8 @@ class MeshRenderer : public Component {
   ShapeParams params;
   MaterialRef material;
   bool enabled = true;
+  // Solid renderers cast the key light's shadows unless they glow (see docs/scene-format.md).
+  bool castShadows = true;
 
   static void describe(ClassBuilder<MeshRenderer>& c);
 };
@@ -82,6 +84,9 @@ class Light : public Component {
   Vec4 color{1.0f, 0.9f, 0.75f, 1.0f};
   float intensity = 1.0f;
   float range = 10.0f;  // point lights
+  // Marks a room's key light: of the active lights marked, the one nearest
+  // the camera casts shadows (a point light's fall straight down).
+  bool castShadows = false;
 
   static void describe(ClassBuilder<Light>& c);
 };

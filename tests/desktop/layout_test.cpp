@@ -93,23 +93,26 @@ TEST(FrameStatsFigures, MedianAndNinetyFifthPercentile) {
 
 }  // namespace
 
-// The 3D view is multisampled on graphics cards and drawn smaller on Mesa's
-// software rasterisers, where every pixel costs processor time.
+// The 3D view is multisampled on graphics cards and drawn smaller, with a
+// smaller shadow map, on Mesa's software rasterisers, where every pixel costs
+// processor time.
 TEST(SceneTargetQualityTest, DependsOnTheRenderer) {
   struct Case {
     const char* renderer;
     int samples;
     float scale;
+    int shadowMapSide;
   };
   const Case cases[] = {
-      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0.5f},
-      {"softpipe", 0, 0.5f},
-      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 1.0f},
-      {nullptr, 4, 1.0f},
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0.5f, 1024},
+      {"softpipe", 0, 0.5f, 1024},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 1.0f, 2048},
+      {nullptr, 4, 1.0f, 2048},
   };
   for (const Case& c : cases) {
     const engine::desktop::SceneTargetQuality q = engine::desktop::qualityForRenderer(c.renderer);
     EXPECT_EQ(q.samples, c.samples) << (c.renderer ? c.renderer : "none");
     EXPECT_FLOAT_EQ(q.scale, c.scale) << (c.renderer ? c.renderer : "none");
+    EXPECT_EQ(q.shadowMapSide, c.shadowMapSide) << (c.renderer ? c.renderer : "none");
   }
 }

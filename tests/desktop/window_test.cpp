@@ -419,4 +419,32 @@ TEST_F(LookRoomTest, EachGeneratedShapeIsDrawnAndPickedWhereItIs) {
   }
 }
 
+// The floor where the post's shadow falls is darker while the key light casts
+// shadows, and the floor as far from the post on its other side is not, for a
+// directional key light and for a lamp.
+TEST_F(LookRoomTest, TheKeyLightsShadowDarkensTheFloorBehindAnObject) {
+  Object& post = *scene().findByPath("/Post");
+  const Vec3 high = post.worldPosition() + Vec3(0, 0.15f, 0);  // near the post's top
+  for (const char* name : {"KeyLight", "KeyLamp"}) {
+    SCOPED_TRACE(name);
+    Object& light = *scene().findByPath(std::string("/") + name);
+    scene().findByPath("/KeyLight")->setActive(light.name() == "KeyLight");
+    scene().findByPath("/KeyLamp")->setActive(light.name() == "KeyLamp");
+    Light& key = *light.getComponent<Light>();
+    const Vec3 along = key.kind == LightKind::Directional ? light.worldRotation() * Vec3(0, 0, 1)
+                                                          : glm::normalize(high - light.worldPosition());
+    const Vec3 shaded = high + along * (high.y / -along.y);  // down the light onto the floor
+    const Vec3 lit = high + Vec3(high.x - shaded.x, -high.y, shaded.z - high.z);
+    const auto floorAt = [&](Vec3 world) {
+      frames(1);
+      return pixelAt(game->window().readPixels(), projectToCanvas(scene(), world).value_or(Vec2(0.0f)));
+    };
+    key.castShadows = true;
+    const glm::ivec3 shadedWith = floorAt(shaded), litWith = floorAt(lit);
+    key.castShadows = false;
+    const glm::ivec3 shadedWithout = floorAt(shaded), litWithout = floorAt(lit);
+    EXPECT_LT(shadedWith.g, shadedWithout.g - 40) << shadedWith.g << " against " << shadedWithout.g;
+    EXPECT_NEAR(litWith.g, litWithout.g, 6);
+  }
+}
 }  // namespace
