@@ -32,6 +32,7 @@ constexpr float kStep = 1.0f / 60.0f;
 class DesktopWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (shared) return;  // the room tests below share the window too
     registerEngineComponents();
     registerDemoComponents();
     DesktopGameSetup setup;
