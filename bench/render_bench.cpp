@@ -112,13 +112,17 @@ void markKeyLights(Scene& scene) {
     if (!marked[room]) light->castShadows = true;
 }
 
-// A caster in the key light's reach, to move by a millimetre each frame.
+// A small caster in the key light's reach, like a lid or a lever, to move by a
+// millimetre each frame.
 Object* casterNear(const Scene& scene, const Light& key) {
   Object* found = nullptr;
   float best = key.range;
   scene.forEachObject([&](Object& o) {
     const auto* r = o.getComponent<MeshRenderer>();
     if (!r || !o.activeInHierarchy() || !r->castShadows) return;
+    const Mat4 world = o.worldMatrix();
+    if (std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))}) > 1.0f)
+      return;
     const float d = distance(o.worldPosition(), key.object().worldPosition());
     if (d >= best) return;
     best = d;

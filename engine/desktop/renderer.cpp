@@ -344,31 +344,36 @@ const Light* Renderer::drawShadowMap(const Scene& scene, const Camera& camera, c
   program_->set("uShadowFrom", view.lightPosition);
   program_->set("uShadowDepth", view.depthRange);
   program_->set("uShadowTexel", Vec2(1.0f / static_cast<float>(map.side())));
-  collectCasters(solid, view, point ? key->range : -1.0f);
-  if (drawnView_ == view && casters_ == drawnCasters_) return key;
+  collectCasters(solid, view);
+  std::array<bool, 6> redraw{};
+  bool any = false;
+  for (int face = 0; face < view.faceCount(); ++face) {
+    const auto f = static_cast<std::size_t>(face);
+    redraw[f] = drawnView_ != view || casters_[f] != drawnCasters_[f];
+    any = any || redraw[f];
+  }
+  if (!any) return key;
   drawnView_ = view;
   std::swap(casters_, drawnCasters_);
-  drawCasters(map, view);
+  drawCasters(map, view, redraw);
   return key;
 }
 
-// A point light's shadows end at its range, and so do the casters that matter.
-void Renderer::collectCasters(const std::vector<Item>& solid, const ShadowView& view, float range) {
-  casters_.clear();
+void Renderer::collectCasters(const std::vector<Item>& solid, const ShadowView& view) {
+  for (auto& face : casters_) face.clear();
   for (const Item& item : solid) {
     if (!item.renderer->castShadows || glows(*item.material)) continue;
     const GlMesh& m = mesh(item.renderer->shape, item.renderer->params);
-    if (range >= 0.0f) {
-      const Vec3 centre(item.model * Vec4(m.centre(), 1.0f));
-      const float scale = std::max(
-          {glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])), glm::length(Vec3(item.model[2]))});
-      if (distance(centre, view.lightPosition) - m.radius() * scale > range) continue;
-    }
-    casters_.push_back(Caster{&m, item.model});
+    const Vec3 centre(item.model * Vec4(m.centre(), 1.0f));
+    const float scale = std::max(
+        {glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])), glm::length(Vec3(item.model[2]))});
+    for (int face = 0; face < view.faceCount(); ++face)
+      if (view.reaches(face, centre, m.radius() * scale))
+        casters_[static_cast<std::size_t>(face)].push_back(Caster{&m, item.model});
   }
 }
 
-void Renderer::drawCasters(const GlShadowMap& map, const ShadowView& view) {
+void Renderer::drawCasters(const GlShadowMap& map, const ShadowView& view, const std::array<bool, 6>& faces) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glViewport(0, 0, map.side(), map.side());
@@ -382,10 +387,12 @@ void Renderer::drawCasters(const GlShadowMap& map, const ShadowView& view) {
   glPolygonOffset(1.5f, 2.0f);
   depthProgram_->use();
   for (int face = 0; face < view.faceCount(); ++face) {
+    const auto f = static_cast<std::size_t>(face);
+    if (!faces[f]) continue;
     map.bindFramebuffer(face);
     glClear(GL_DEPTH_BUFFER_BIT);
-    depthProgram_->set("uLightViewProjection", view.faces[static_cast<std::size_t>(face)]);
-    for (const Caster& caster : drawnCasters_) {
+    depthProgram_->set("uLightViewProjection", view.faces[f]);
+    for (const Caster& caster : drawnCasters_[f]) {
       depthProgram_->set("uModel", caster.model);
       caster.mesh->draw();
     }

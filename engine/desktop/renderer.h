@@ -6,6 +6,7 @@
 // rotation looking along +z) becomes OpenGL's by turning the view's z round.
 // Shaders and calls keep to what OpenGL ES 3.0 also has.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,8 @@ class Renderer {
   const GlMesh& mesh(Shape shape, const ShapeParams& params = {});
   // Draws the shadow map of the key light when there is one; the light then lit by it.
   const Light* drawShadowMap(const Scene& scene, const Camera& camera, const std::vector<Item>& solid);
-  void collectCasters(const std::vector<Item>& solid, const ShadowView& view, float range);
-  void drawCasters(const GlShadowMap& map, const ShadowView& view);
+  void collectCasters(const std::vector<Item>& solid, const ShadowView& view);
+  void drawCasters(const GlShadowMap& map, const ShadowView& view, const std::array<bool, 6>& faces);
   void setLights(const Scene& scene, const Vec3& cameraPosition, const Light* keyLight);
   void drawSky(const Scene& scene, const Vec3& cameraPosition, float farClip);
   void drawItem(const Item& item);
@@ -59,14 +60,14 @@ class Renderer {
   std::unique_ptr<GlShadowMap> squareShadow_;  // a directional key light's
   std::unique_ptr<GlShadowMap> cubeShadow_;    // a point key light's, half as wide a face
   bool shadowsOn_ = true;
-  // What the shadow map holds: it is drawn again only when the light's view or
-  // a caster changes, which in a still room is never.
+  // What each face of the shadow map holds: a face is drawn again only when
+  // the light's view or a caster in it changes, which in a still room is never.
   struct Caster {
     const GlMesh* mesh;
     Mat4 model;
     bool operator==(const Caster&) const = default;
   };
-  std::vector<Caster> casters_, drawnCasters_;
+  std::array<std::vector<Caster>, 6> casters_, drawnCasters_;
   std::optional<ShadowView> drawnView_;
   struct CachedMesh {
     Shape shape;

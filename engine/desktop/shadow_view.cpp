@@ -81,6 +81,19 @@ ShadowView pointView(const Light& light, int mapSide) {
 
 }  // namespace
 
+bool ShadowView::reaches(int face, const Vec3& centre, float radius) const {
+  if (!fromPoint) return true;
+  const Vec3 d = centre - lightPosition;
+  if (glm::length(d) - radius > depthRange.y) return false;
+  const int axis = face / 2;
+  const float along = face % 2 == 0 ? d[axis] : -d[axis];
+  if (along + radius <= depthRange.x) return false;
+  // The face's four sides lean at half a right angle from its axis.
+  for (int other = 0; other < 3; ++other)
+    if (other != axis && std::fabs(d[other]) - along > radius * std::sqrt(2.0f)) return false;
+  return true;
+}
+
 const Light* findKeyLight(const Scene& scene, const Vec3& eye) {
   const Light* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();

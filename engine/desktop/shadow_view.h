@@ -30,6 +30,9 @@ struct ShadowView {
   float normalOffset = 0.0f;
 
   int faceCount() const { return fromPoint ? 6 : 1; }
+  // Whether a ball in the world may show in the face: within a point light's
+  // range and not wholly outside the face's quarter of the space round it.
+  bool reaches(int face, const Vec3& centre, float radius) const;
   bool operator==(const ShadowView&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -70,7 +71,8 @@ TEST(DirectionalShadow, CoversTheViewOnTexelsFixedInTheWorld) {
 }
 
 // Each face of a point light's cube looks along its own axis, in OpenGL's order
-// of cube faces, so a lookup by direction reads the face it was drawn into.
+// of cube faces, so a lookup by direction reads the face it was drawn into;
+// and a caster is drawn into the faces it may show in.
 TEST(PointShadow, EachCubeFaceLooksAlongItsAxis) {
   enginetest::TestEngine t;
   Light& lamp = addLight(t.scene(), "Lamp", LightKind::Point, {1, 3, -2}, true);
@@ -86,6 +88,23 @@ TEST(PointShadow, EachCubeFaceLooksAlongItsAxis) {
     EXPECT_GT(p.z, -1.0f) << face;
     EXPECT_LT(p.z, 1.0f) << face;
   }
+  // Which faces a ball may show in: only those a moving caster makes drawn again.
+  const struct {
+    Vec3 offset;  // of the ball's centre from the lamp
+    float radius;
+    std::array<bool, 6> faces;
+  } balls[] = {
+      {{3, 0, 0}, 0.5f, {true, false, false, false, false, false}},
+      {{2, 0.2f, 2}, 0.3f, {true, false, false, false, true, false}},  // across the edge of +x and +z
+      {{0, -2, 0}, 1.5f, {true, true, false, true, true, true}},       // below the lamp, reaching up its sides
+      {{0, 0, 0}, 0.2f, {true, true, true, true, true, true}},
+      {{0, 9.5f, 0}, 0.4f, {false, false, false, false, false, false}},  // out of range
+  };
+  for (const auto& b : balls)
+    for (int face = 0; face < 6; ++face)
+      EXPECT_EQ(view.reaches(face, lamp.object().worldPosition() + b.offset, b.radius),
+                b.faces[static_cast<std::size_t>(face)])
+          << b.offset.x << " " << b.offset.y << " " << b.offset.z << " face " << face;
 }
 
 }  // namespace
