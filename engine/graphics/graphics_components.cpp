@@ -15,24 +15,22 @@ constexpr const char* kShapeNames[] = {"box",   "plane", "cylinder", "sphere",  
 const char* shapeName(Shape shape) { return kShapeNames[static_cast<int>(shape)]; }
 
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
-  using R = MeshRenderer;
-  using P = ShapeParams;
-  c.enumField("shape", &R::shape, std::vector<std::string>(std::begin(kShapeNames), std::end(kShapeNames)))
-      .field("profile", &R::params, &P::profile)
-      .field("segments", &R::params, &P::segments)
-      .field("outline", &R::params, &P::outline)
-      .field("depth", &R::params, &P::depth)
-      .field("bevel", &R::params, &P::bevel)
-      .field("size", &R::params, &P::size)
-      .field("cornerRadius", &R::params, &P::cornerRadius)
-      .field("thickness", &R::params, &P::thickness)
-      .field("teeth", &R::params, &P::teeth)
-      .field("outerRadius", &R::params, &P::outerRadius)
-      .field("innerRadius", &R::params, &P::innerRadius)
-      .field("material", &R::material)
-      .field("enabled", &R::enabled)
-      .field("castShadows", &R::castShadows)
-      .check([](const R& r, std::vector<FieldProblem>& problems) { checkShape(r.shape, r.params, problems); });
+  ZEPH_ENUM_FIELD(c, shape, std::vector<std::string>(std::begin(kShapeNames), std::end(kShapeNames)));
+  ZEPH_GROUP_FIELD(c, params, profile);
+  ZEPH_GROUP_FIELD(c, params, segments);
+  ZEPH_GROUP_FIELD(c, params, outline);
+  ZEPH_GROUP_FIELD(c, params, depth);
+  ZEPH_GROUP_FIELD(c, params, bevel);
+  ZEPH_GROUP_FIELD(c, params, size);
+  ZEPH_GROUP_FIELD(c, params, cornerRadius);
+  ZEPH_GROUP_FIELD(c, params, thickness);
+  ZEPH_GROUP_FIELD(c, params, teeth);
+  ZEPH_GROUP_FIELD(c, params, outerRadius);
+  ZEPH_GROUP_FIELD(c, params, innerRadius);
+  ZEPH_FIELD(c, material);
+  ZEPH_FIELD(c, enabled);
+  ZEPH_FIELD(c, castShadows);
+  c.check([](const MeshRenderer& r, std::vector<FieldProblem>& problems) { checkShape(r.shape, r.params, problems); });
 }
 
 Camera* Camera::main(const Scene& scene) {
@@ -45,18 +43,18 @@ Camera* Camera::main(const Scene& scene) {
 }
 
 void Camera::describe(ClassBuilder<Camera>& c) {
-  c.field("fieldOfView", &Camera::fieldOfView)
-      .field("nearClip", &Camera::nearClip)
-      .field("farClip", &Camera::farClip)
-      .field("background", &Camera::background);
+  ZEPH_FIELD(c, fieldOfView);
+  ZEPH_FIELD(c, nearClip);
+  ZEPH_FIELD(c, farClip);
+  ZEPH_FIELD(c, background);
 }
 
 void Light::describe(ClassBuilder<Light>& c) {
-  c.enumField("kind", &Light::kind, {"directional", "point"})
-      .field("color", &Light::color)
-      .field("intensity", &Light::intensity)
-      .field("range", &Light::range)
-      .field("castShadows", &Light::castShadows);
+  ZEPH_ENUM_FIELD(c, kind, {"directional", "point"});
+  ZEPH_FIELD(c, color);
+  ZEPH_FIELD(c, intensity);
+  ZEPH_FIELD(c, range);
+  ZEPH_FIELD(c, castShadows);
 }
 
 void registerGraphicsComponents(Registry& registry) {

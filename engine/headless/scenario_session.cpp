@@ -121,9 +121,12 @@ ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& se
   ads_ = parts.ads;
   if (observer_) observer_->wrapServices(parts);
   engine_ = std::make_unique<Engine>(std::move(parts.services));
+  if (settings.prepareEngine) settings.prepareEngine(*engine_);
   engine_->log().setEcho(settings.echoLog);
   audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);
+  // A failed save shows in the log here as in the game, where a script can expect it.
+  engine_->prefs().setLog(&engine_->log());
   auto source = std::make_unique<RecordingSceneSource>(scenes);
   source_ = source.get();
   engine_->setSceneSource(std::move(source));
