@@ -98,6 +98,7 @@ int playScript(const engine::desktop::DesktopOptions& options, const EnginePrepa
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
   if (!view) return fail(error, 1);
+  view->setShadows(options.shadows);
   engine::desktop::ScenarioPlay play;
   play.files = {options.script};
   play.settings.ads = options.ads;

@@ -58,6 +58,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   game->shortcuts_ = std::move(setup.shortcuts);
   game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
   if (!game->view_) return nullptr;
+  game->view_->setShadows(setup.options.shadows);
 
   auto audio = std::make_unique<SdlAudio>();
   auto device = std::make_unique<DesktopDevice>();

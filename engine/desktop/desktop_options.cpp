@@ -71,6 +71,11 @@ const std::map<std::string, ValueSetter>& valueOptions() {
          o.scene = v;
          return !v.empty();
        }},
+      {"--shadows",
+       [](DesktopOptions& o, const std::string& v) {
+         o.shadows = v == "on";
+         return v == "on" || v == "off";
+       }},
       {"--frame-stats",
        [](DesktopOptions& o, const std::string& v) {
          const auto n = parseInt(v, 1, 1000000);
@@ -134,7 +139,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE [--scenes DIR] [--assets DIR]] [--frame-stats N]";
+         " [--script FILE [--scenes DIR] [--assets DIR]] [--frame-stats N] [--shadows on|off]";
 }
 
 }  // namespace engine::desktop

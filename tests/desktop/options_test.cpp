@@ -12,7 +12,7 @@ ParsedOptions parse(const std::vector<std::string>& args) { return parseOptions(
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   const auto p = parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png",
                         "--frames=7", "--script", "s.scn", "--scenes", "fixture", "--assets=shared", "--frame-stats",
-                        "120", "--demo", "--scene=MainScene"});
+                        "120", "--demo", "--scene=MainScene", "--shadows", "off"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -27,6 +27,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_EQ(p.options.frameStats, 120);
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
+  EXPECT_FALSE(p.options.shadows);
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
@@ -36,6 +37,7 @@ TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
   EXPECT_EQ(p.options.frames, 1);
   EXPECT_FALSE(p.options.windowed);
   EXPECT_FALSE(p.options.demo);
+  EXPECT_TRUE(p.options.shadows);
 }
 
 TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
@@ -52,6 +54,7 @@ TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
       {{"--frames", "0"}, "bad value for --frames: 0"},
       {{"--frame-stats", "12ms"}, "bad value for --frame-stats: 12ms"},
       {{"--data-dir="}, "bad value for --data-dir: "},
+      {{"--shadows", "yes"}, "bad value for --shadows: yes"},
   };
   for (const auto& c : cases) {
     const auto p = parse(c.args);

@@ -1,86 +1,16 @@
-#include "engine/desktop/mesh_shapes.h"
+#include "engine/graphics/mesh_shapes.h"
 
 #include <cmath>
 #include <functional>
 
-namespace engine::desktop {
+#include "engine/graphics/generated_shapes.h"
+#include "engine/graphics/mesh_builder.h"
+
+namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kRoundSegments = 20;
-
-class MeshBuilder {
- public:
-  // Flat faces point away from this point inside the shape.
-  explicit MeshBuilder(Vec3 inside = Vec3(0.0f)) : inside_(inside) {}
-
-  unsigned vertex(Vec3 p, Vec3 n, Vec2 uv) {
-    data_.vertices.push_back({p, n, uv});
-    return static_cast<unsigned>(data_.vertices.size() - 1);
-  }
-  void triangle(unsigned a, unsigned b, unsigned c) { data_.indices.insert(data_.indices.end(), {a, b, c}); }
-  // A flat face of four corners in order round its edge.
-  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-    const Vec3 n = faceNormal(a, b, c);
-    const unsigned i = vertex(a, n, {0, 0});
-    vertex(b, n, {1, 0});
-    vertex(c, n, {1, 1});
-    vertex(d, n, {0, 1});
-    triangle(i, i + 1, i + 2);
-    triangle(i, i + 2, i + 3);
-  }
-  void flatTriangle(Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 n = faceNormal(a, b, c);
-    const unsigned i = vertex(a, n, {0, 0});
-    vertex(b, n, {1, 0});
-    vertex(c, n, {0.5f, 1});
-    triangle(i, i + 1, i + 2);
-  }
-  // A grid of (columns + 1) x (rows + 1) vertices from a surface function of (u, v).
-  void surface(int columns, int rows, const std::function<void(float, float, Vec3&, Vec3&)>& at) {
-    const unsigned base = static_cast<unsigned>(data_.vertices.size());
-    for (int r = 0; r <= rows; ++r) {
-      for (int c = 0; c <= columns; ++c) {
-        const float u = static_cast<float>(c) / static_cast<float>(columns);
-        const float v = static_cast<float>(r) / static_cast<float>(rows);
-        Vec3 p, n;
-        at(u, v, p, n);
-        vertex(p, n, {u, v});
-      }
-    }
-    const unsigned stride = static_cast<unsigned>(columns + 1);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        const unsigned i = base + static_cast<unsigned>(r) * stride + static_cast<unsigned>(c);
-        triangle(i, i + 1, i + stride + 1);
-        triangle(i, i + stride + 1, i + stride);
-      }
-    }
-  }
-  // A flat disc at height y, facing up or down.
-  void disc(float y, float radius, bool up) {
-    const Vec3 n(0, up ? 1.0f : -1.0f, 0);
-    const unsigned centre = vertex({0, y, 0}, n, {0.5f, 0.5f});
-    for (int s = 0; s <= kRoundSegments; ++s) {
-      const float a = 2.0f * kPi * static_cast<float>(s) / kRoundSegments;
-      vertex({radius * std::cos(a), y, radius * std::sin(a)}, n,
-             {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-    }
-    for (unsigned s = 0; s < kRoundSegments; ++s) triangle(centre, centre + 1 + s, centre + 2 + s);
-  }
-  MeshData take() { return std::move(data_); }
-
- private:
-  // Outward for corners given either way round.
-  Vec3 faceNormal(Vec3 a, Vec3 b, Vec3 c) const {
-    Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-    if (glm::dot(n, (a + b + c) / 3.0f - inside_) < 0.0f) n = -n;
-    return n;
-  }
-  Vec3 inside_;
-  MeshData data_;
-};
 
 MeshData box() {
   MeshBuilder m;
@@ -123,8 +53,8 @@ MeshData cylinder() {
     n = {std::cos(a), 0, std::sin(a)};
     p = {0.5f * n.x, v - 0.5f, 0.5f * n.z};
   });
-  m.disc(0.5f, 0.5f, true);
-  m.disc(-0.5f, 0.5f, false);
+  m.disc(0.5f, 0.5f, true, kRoundSegments);
+  m.disc(-0.5f, 0.5f, false, kRoundSegments);
   return m.take();
 }
 
@@ -138,7 +68,7 @@ MeshData cone() {
     p = {r * std::cos(a), v - 0.5f, r * std::sin(a)};
     n = glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
   });
-  m.disc(-0.5f, 0.5f, false);
+  m.disc(-0.5f, 0.5f, false, kRoundSegments);
   return m.take();
 }
 
@@ -194,7 +124,7 @@ MeshData torus() {
 
 }  // namespace
 
-MeshData buildShape(Shape shape) {
+MeshData buildShape(Shape shape, const ShapeParams& params) {
   switch (shape) {
     case Shape::Box: return box();
     case Shape::Plane: return plane();
@@ -205,8 +135,31 @@ MeshData buildShape(Shape shape) {
     case Shape::Wedge: return wedge();
     case Shape::Torus: return torus();
     case Shape::Quad: return quadShape();
+    case Shape::Lathe:
+    case Shape::Extrusion:
+    case Shape::RoundedBox:
+    case Shape::Gear:
+    case Shape::Arch: return buildGeneratedShape(shape, params);
   }
   return box();
+}
+
+bool sameMesh(Shape a, const ShapeParams& pa, Shape b, const ShapeParams& pb) {
+  return a == b && (!isGenerated(a) || pa == pb);
+}
+
+std::size_t meshHash(Shape shape, const ShapeParams& params) {
+  std::size_t h = std::hash<int>()(static_cast<int>(shape));
+  if (!isGenerated(shape)) return h;
+  const auto mix = [&h](float value) { h = h * 1099511628211u ^ std::hash<float>()(value); };
+  for (const Vec2& p : params.profile) mix(p.x), mix(p.y);
+  for (const Vec2& p : params.outline) mix(p.x), mix(p.y);
+  for (const float v : {params.depth, params.bevel, params.size.x, params.size.y, params.size.z, params.cornerRadius,
+                        params.thickness, params.outerRadius, params.innerRadius})
+    mix(v);
+  mix(static_cast<float>(params.segments));
+  mix(static_cast<float>(params.teeth));
+  return h;
 }
 
 MeshData buildSkyDome() {
@@ -220,4 +173,4 @@ MeshData buildSkyDome() {
   return m.take();
 }
 
-}  // namespace engine::desktop
+}  // namespace engine
