@@ -3,6 +3,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
@@ -23,6 +24,8 @@ Object::Object(std::string name) : name_(std::move(name)), anchor_(std::make_sha
 }
 
 Object::~Object() {
+  // Every handle shares this anchor: cleared here, they all read empty from now on.
+  assert(anchor_ && anchor_->object == this && "an object's anchor names the object until it is destroyed");
   anchor_->object = nullptr;
   components_.clear();
   children_.clear();

@@ -130,7 +130,7 @@ class Object {
 
 template <class T>
 T* Component::getComponent() const {
-  return object_->getComponent<T>();
+  return object().getComponent<T>();
 }
 
 }  // namespace engine

@@ -27,7 +27,9 @@ struct DesktopOptions {
   int frames = 1;
   std::string script;     // a scenario to play visibly
   std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
+  std::string assetsDir;  // the script's pictures and sounds, when not beside its scenes
   int frameStats = 0;     // frames to measure, then print figures and exit
+  bool shadows = true;    // the key light casts shadows
   bool gles = false;      // draw on an OpenGL ES 3.0 context, as a phone does
 
   GlApi glApi() const { return gles ? GlApi::OpenGlEs30 : GlApi::OpenGl33; }

@@ -16,7 +16,7 @@ constexpr int kChannels = 32;
 // hold the frame up by some 2 ms and 172 kB for every second of it.
 constexpr double kStreamedFromSeconds = 5.0;
 
-int mixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // The whole sound decoded from the file's bytes, or nullptr with the reason in Mix_GetError.
 Mix_Chunk* loadChunk(const std::string& path) {

@@ -227,7 +227,7 @@ void moveCompanions(const std::string& path, const std::string& aside, std::vect
 std::string moveAside(const std::string& path, const std::string& label, std::vector<std::string>& messages) {
   const std::string base = path + "." + label + "-" + timestamp();
   for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
-    const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     if (anyExists(aside)) continue;
     const int error = moveWithoutReplacing(path, aside);
     if (error == EEXIST) continue;

@@ -204,6 +204,7 @@ std::string fieldToText(const Component& c, const FieldInfo& f) {
     case FieldType::IntList: return fieldText<std::vector<int>>(c, f);
     case FieldType::FloatList: return fieldText<std::vector<float>>(c, f);
     case FieldType::StringList: return fieldText<std::vector<std::string>>(c, f);
+    case FieldType::Vec2List: return fieldText<std::vector<Vec2>>(c, f);
     case FieldType::Vec3List: return fieldText<std::vector<Vec3>>(c, f);
     case FieldType::ObjectList: return fieldText<std::vector<ObjectRef>>(c, f);
     case FieldType::MaterialList: return fieldText<std::vector<MaterialRef>>(c, f);

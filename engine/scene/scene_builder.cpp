@@ -1,6 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/graphics/material.h"
 
@@ -398,6 +399,26 @@ void SceneBuilder::applyAssignments() {
     const std::string prefix = a.component->classInfo().name + "." + a.field->name + ": ";
     ValueDecoder values(names_, [&](int line, const std::string& message) { r.at(line, prefix + message); });
     values.decodeField(a.value, *a.component, *a.field);
+  }
+  checkComponents();
+}
+
+// A class's own rules, on each component that the files set: a problem is
+// reported where its field was written, or else where the component's first was.
+void SceneBuilder::checkComponents() {
+  std::set<const Component*> checked;
+  for (const Assignment& first : assignments_) {
+    const Component& component = *first.component;
+    const ClassInfo& info = component.classInfo();
+    if (!info.check || !checked.insert(&component).second) continue;
+    std::vector<FieldProblem> found;
+    info.check(component, found);
+    for (const FieldProblem& p : found) {
+      const Assignment* at = &first;
+      for (const Assignment& a : assignments_)
+        if (a.component == &component && a.field->name == p.field) at = &a;
+      report(*at->file).at(at->value, info.name + "." + p.field + ": " + p.message);
+    }
   }
 }
 

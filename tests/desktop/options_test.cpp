@@ -7,12 +7,29 @@ using namespace engine::desktop;
 
 namespace {
 
-ParsedOptions parse(std::vector<std::string> args) { return parseOptions(args); }
+ParsedOptions parse(const std::vector<std::string>& args) { return parseOptions(args); }
 
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
-  const auto p =
-      parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png", "--frames=7",
-             "--script", "s.scn", "--frame-stats", "120", "--demo", "--scene=MainScene", "--gles"});
+  const auto p = parse({"--data-dir",
+                        "/tmp/save",
+                        "--windowed=540x960",
+                        "--ads",
+                        "no-fill",
+                        "--screenshot",
+                        "a.png",
+                        "--frames=7",
+                        "--script",
+                        "s.scn",
+                        "--scenes",
+                        "fixture",
+                        "--assets=shared",
+                        "--frame-stats",
+                        "120",
+                        "--demo",
+                        "--scene=MainScene",
+                        "--shadows",
+                        "off",
+                        "--gles"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -22,9 +39,12 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_EQ(p.options.screenshot, "a.png");
   EXPECT_EQ(p.options.frames, 7);
   EXPECT_EQ(p.options.script, "s.scn");
+  EXPECT_EQ(p.options.scenesDir, "fixture");
+  EXPECT_EQ(p.options.assetsDir, "shared");
   EXPECT_EQ(p.options.frameStats, 120);
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
+  EXPECT_FALSE(p.options.shadows);
   EXPECT_EQ(p.options.glApi(), GlApi::OpenGlEs30);
 }
 
@@ -35,6 +55,7 @@ TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
   EXPECT_EQ(p.options.frames, 1);
   EXPECT_FALSE(p.options.windowed);
   EXPECT_FALSE(p.options.demo);
+  EXPECT_TRUE(p.options.shadows);
   EXPECT_EQ(p.options.glApi(), GlApi::OpenGl33);
 }
 
@@ -52,6 +73,7 @@ TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
       {{"--frames", "0"}, "bad value for --frames: 0"},
       {{"--frame-stats", "12ms"}, "bad value for --frame-stats: 12ms"},
       {{"--data-dir="}, "bad value for --data-dir: "},
+      {{"--shadows", "yes"}, "bad value for --shadows: yes"},
   };
   for (const auto& c : cases) {
     const auto p = parse(c.args);
