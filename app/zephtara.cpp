@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
   chooseScenes(setup, gameDataDir(), options.demo, options.scene.empty() ? "OpeningScene" : options.scene);
+  if (!options.scenesDir.empty()) useScenesDir(setup, options, gameDataDir());
   setup.shortcuts = std::make_shared<game::NavigationShortcuts>();
   setup.prepareEngine = prepareEngine;
 

@@ -13,8 +13,7 @@ namespace engine::desktop {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* kVertexShader = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uCanvasSize;
 out vec2 vUv;
@@ -24,8 +23,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
-in vec2 vUv;
+const char* kFragmentShader = R"(in vec2 vUv;
 uniform vec4 uTint;
 uniform bool uHasPicture;
 uniform sampler2D uPicture;

@@ -143,7 +143,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE [--scenes DIR] [--assets DIR]] [--frame-stats N] [--shadows on|off] [--gles]";
+         " [--script FILE] [--scenes DIR [--assets DIR]] [--frame-stats N] [--shadows on|off] [--gles]";
 }
 
 }  // namespace engine::desktop

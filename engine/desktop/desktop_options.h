@@ -26,8 +26,8 @@ struct DesktopOptions {
   std::string screenshot;  // write this PNG after `frames` frames, then exit
   int frames = 1;
   std::string script;     // a scenario to play visibly
-  std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
-  std::string assetsDir;  // the script's pictures and sounds, when not beside its scenes
+  std::string scenesDir;  // scenes (and their assets/) from here instead of the game's: a script's, a fixture's
+  std::string assetsDir;  // their pictures and sounds, when not beside them
   int frameStats = 0;     // frames to measure, then print figures and exit
   bool shadows = true;    // the key light casts shadows
   bool gles = false;      // draw on an OpenGL ES 3.0 context, as a phone does

@@ -9,6 +9,9 @@ std::unique_ptr<GameView> GameView::open(const std::string& title, std::optional
   if (!view->window_) return nullptr;
   view->textures_ = std::make_unique<TextureCache>(log);
   const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  log.info(std::string("drawing with ") + (version ? version : "an unnamed OpenGL") + " on " +
+           (rendererName ? rendererName : "an unnamed renderer"));
   const SceneTargetQuality quality = qualityForRenderer(rendererName);
   view->renderer_ = Renderer::create(*view->textures_, quality.shadowMapSide, error);
   if (!view->renderer_) return nullptr;

@@ -8,9 +8,15 @@ std::string_view glApiName(GlApi api) { return api == GlApi::OpenGlEs30 ? "OpenG
 
 std::string_view shaderPrelude(GlApi api) {
   if (api == GlApi::OpenGl33) return "#version 330 core\n";
-  // ES has no default float precision in fragment shaders; highp keeps the
-  // lighting and fog sums as exact as on the desktop.
-  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+  // ES has no default precision for floats and shadow samplers in fragment
+  // shaders; highp keeps the lighting, fog and shadow sums as exact as on the
+  // desktop.
+  return "#version 300 es\n"
+         "precision highp float;\n"
+         "precision highp int;\n"
+         "precision mediump sampler2D;\n"
+         "precision highp sampler2DShadow;\n"
+         "precision highp samplerCubeShadow;\n";
 }
 
 std::string shaderSource(std::string_view body) {

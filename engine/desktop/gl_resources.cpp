@@ -2,11 +2,16 @@
 
 #include <cstddef>
 
+#include "engine/desktop/gl_api.h"
+
 namespace engine::desktop {
 
 namespace {
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+// body is written without a version line: the context's prelude goes first.
+GLuint compile(GLenum kind, const char* body, std::string& error) {
+  const std::string text = shaderSource(body);
+  const char* source = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);

@@ -15,7 +15,8 @@ namespace engine::desktop {
 
 class GlProgram {
  public:
-  // The linked program, or nullptr with the compiler's message.
+  // The linked program, or nullptr with the compiler's message. The sources
+  // have no version line: the prelude of the context in use goes first (gl_api.h).
   static std::unique_ptr<GlProgram> build(const char* vertexSource, const char* fragmentSource, std::string& error);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;

@@ -27,8 +27,7 @@ constexpr int kCubeShadowUnit = 2;
 constexpr float kGlowCastsNoShadow = 0.5f;
 enum ShadowKind { kNoShadow = 0, kDirectionalShadow = 1, kPointShadow = 2 };
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
@@ -59,22 +58,16 @@ void main() {
 )";
 
 // Depth only, into the key light's shadow map.
-const char* kDepthVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kDepthVertexShader = R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
 )";
 
-const char* kDepthFragmentShader = R"(#version 330 core
-void main() {}
+const char* kDepthFragmentShader = R"(void main() {}
 )";
 
-const char* kFragmentShader = R"(#version 330 core
-precision highp float;
-precision highp sampler2DShadow;
-precision highp samplerCubeShadow;
-in vec3 vWorld;
+const char* kFragmentShader = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;

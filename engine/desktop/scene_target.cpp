@@ -29,7 +29,9 @@ void SceneTarget::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (colour_) glDeleteRenderbuffers(1, &colour_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = colour_ = depth_ = 0;
+  if (resolved_) glDeleteFramebuffers(1, &resolved_);
+  if (resolvedColour_) glDeleteRenderbuffers(1, &resolvedColour_);
+  framebuffer_ = colour_ = depth_ = resolved_ = resolvedColour_ = 0;
 }
 
 void SceneTarget::resize(int width, int height) {
@@ -47,6 +49,13 @@ void SceneTarget::resize(int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, quality_.samples, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (quality_.samples == 0) return;
+  glGenFramebuffers(1, &resolved_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+  glGenRenderbuffers(1, &resolvedColour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour_);
 }
 
 Viewport SceneTarget::begin(const Viewport& window) {
@@ -57,11 +66,20 @@ Viewport SceneTarget::begin(const Viewport& window) {
   return Viewport{0, 0, width, height};
 }
 
-void SceneTarget::finish(const Viewport& window) {
+GLuint SceneTarget::resolve() {
+  if (quality_.samples == 0) return framebuffer_;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  return resolved_;
+}
+
+void SceneTarget::finish(const Viewport& window) {
+  const GLuint picture = resolve();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  // A multisampled picture resolves at its own size; a smaller one is stretched smoothly.
-  const GLenum filter = quality_.samples > 0 || quality_.scale == 1.0f ? GL_NEAREST : GL_LINEAR;
+  // A smaller picture is stretched smoothly.
+  const GLenum filter = quality_.scale == 1.0f ? GL_NEAREST : GL_LINEAR;
   glBlitFramebuffer(0, 0, width_, height_, window.x, window.y, window.x + window.width, window.y + window.height,
                     GL_COLOR_BUFFER_BIT, filter);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -36,11 +36,17 @@ class SceneTarget {
  private:
   void resize(int width, int height);
   void release();
+  // The framebuffer that holds the finished single-sampled picture.
+  GLuint resolve();
 
   SceneTargetQuality quality_;
   GLuint framebuffer_ = 0;
   GLuint colour_ = 0;
   GLuint depth_ = 0;
+  // Where a multisampled picture is resolved first: OpenGL ES copies one out
+  // of a multisampled framebuffer only onto the same rectangle.
+  GLuint resolved_ = 0;
+  GLuint resolvedColour_ = 0;
   int width_ = 0;
   int height_ = 0;
 };
