@@ -54,4 +54,11 @@ if(XVFB_RUN)
       PASS_REGULAR_EXPRESSION "drawing with OpenGL ES 3.*of the pixels beyond.*exit status 0"
       ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
   endforeach()
+  # Played on OpenGL ES: from the title into the game scene, by the player's taps.
+  add_test(NAME phone_gles_plays_from_title
+    COMMAND ${XVFB} $<TARGET_FILE:zephtara> --gles --windowed 270x480 --scenes ${ZEPH_SOURCE_DIR}/scenes
+            --script ${CMAKE_CURRENT_LIST_DIR}/scenarios/main/from_title.scn)
+  set_tests_properties(phone_gles_plays_from_title PROPERTIES
+    PASS_REGULAR_EXPRESSION "drawing with OpenGL ES 3.*from_title.scn: passed"
+    ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
 endif()
