@@ -209,14 +209,7 @@ const YamlNode& YamlNode::none() {
   return empty;
 }
 
-void* NodeArena::allocate(std::size_t bytes, std::size_t alignment) {
-  const std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
-  if (next_ && pad + bytes <= left_) {
-    std::byte* at = next_ + pad;
-    next_ = at + bytes;
-    left_ -= pad + bytes;
-    return at;
-  }
+void* NodeArena::allocateInNewBlock(std::size_t bytes) {
   // A new block, aligned for anything; a request larger than blocks grow gets one of its own.
   const std::size_t size = std::max(blockSize_, bytes);
   blockSize_ = std::min(blockSize_ * 2, kLargestBlock);

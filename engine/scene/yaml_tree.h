@@ -96,9 +96,20 @@ class YamlNode {
 // Blocks that nodes and their text are carved from, all freed at once.
 class NodeArena {
  public:
-  void* allocate(std::size_t bytes, std::size_t alignment);
+  // alignment is a power of two.
+  void* allocate(std::size_t bytes, std::size_t alignment) {
+    const auto next = reinterpret_cast<std::uintptr_t>(next_);
+    const std::size_t pad = ((next + alignment - 1) & ~(alignment - 1)) - next;
+    if (!next_ || pad + bytes > left_) return allocateInNewBlock(bytes);
+    std::byte* at = next_ + pad;
+    next_ = at + bytes;
+    left_ -= pad + bytes;
+    return at;
+  }
 
  private:
+  void* allocateInNewBlock(std::size_t bytes);
+
   static constexpr std::size_t kFirstBlock = 4096;
   static constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
 
