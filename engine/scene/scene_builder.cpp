@@ -416,7 +416,7 @@ void SceneBuilder::checkComponents() {
       const Assignment* at = &first;
       for (const Assignment& a : assignments_)
         if (a.component == &component && a.field->name == p.field) at = &a;
-      report(*at->file).at(at->value, info.name + "." + p.field + ": " + p.message);
+      report(*at->file).at(*at->value, info.name + "." + p.field + ": " + p.message);
     }
   }
 }
