@@ -27,6 +27,7 @@ struct DesktopOptions {
   std::string script;     // a scenario to play visibly
   std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
   int frameStats = 0;     // frames to measure, then print figures and exit
+  std::string record;     // write the session as a scenario script here at the end
 };
 
 struct ParsedOptions {

@@ -10,8 +10,9 @@ namespace {
 ParsedOptions parse(std::vector<std::string> args) { return parseOptions(args); }
 
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
-  const auto p = parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png",
-                        "--frames=7", "--script", "s.scn", "--frame-stats", "120", "--demo", "--scene=MainScene"});
+  const auto p =
+      parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png", "--frames=7",
+             "--script", "s.scn", "--frame-stats", "120", "--demo", "--scene=MainScene", "--record", "session.scn"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -24,6 +25,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_EQ(p.options.frameStats, 120);
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
+  EXPECT_EQ(p.options.record, "session.scn");
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {

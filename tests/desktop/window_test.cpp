@@ -74,7 +74,7 @@ class DesktopWindowTest : public ::testing::Test {
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      game->step(kStep);
+      game->step();
       game->draw();
       if (i + 1 < n) game->present();
     }
@@ -119,7 +119,7 @@ class DesktopWindowTest : public ::testing::Test {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = code;
     SDL_PushEvent(&e);
-    game->step(kStep);
+    game->step();
   }
 
   Vec2 onScreen(const char* objectName) {
@@ -240,7 +240,7 @@ TEST_F(DesktopWindowTest, AClickOnTheButtonFiresItsBindingAndNotTheSceneBehind) 
 TEST_F(DesktopWindowTest, ADragIsATouchButNoClick) {
   const Vec2 from = onScreen("Orb");
   mouse(SDL_MOUSEBUTTONDOWN, from);
-  game->step(kStep);
+  game->step();
   // During the frame after the press the pointer reads as pressed at its point.
   EXPECT_TRUE(game->engine().pointer().isDown());
   mouse(SDL_MOUSEBUTTONUP, from + Vec2(200, 0));
@@ -263,15 +263,15 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
     }
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
-  game->step(kStep);
+  game->step();
   EXPECT_TRUE(watch.sawPress);
   EXPECT_NEAR(watch.where.x, at.x, 3.0f);
   EXPECT_NEAR(watch.where.y, at.y, 3.0f);
   watch.sawPress = false;
-  game->step(kStep);
+  game->step();
   EXPECT_FALSE(watch.sawPress);
   mouse(SDL_MOUSEBUTTONUP, at);
-  game->step(kStep);
+  game->step();
 }
 
 TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
@@ -302,7 +302,7 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
   key(SDLK_ESCAPE);
-  game->step(kStep);
+  game->step();
   EXPECT_EQ(watch.backs, 1);
   EXPECT_EQ(game->engine().device().platform(), Platform::Desktop);
   EXPECT_FALSE(game->quitting());
@@ -312,7 +312,7 @@ TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
   SimulatedAdNetwork& ads = game->ads().simulated();
   std::shared_ptr<RewardedAd> video;
   ads.loadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { video = ad; });
-  for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
+  for (int i = 0; i < 60 && !video; ++i) game->step();
   ASSERT_TRUE(video);
   bool rewarded = false;
   video->show([&] { rewarded = true; });
@@ -334,7 +334,7 @@ TEST_F(DesktopWindowTest, VibrationShakesTheViewBriefly) {
   DesktopDevice& device = game->device();
   EXPECT_TRUE(device.shaking());
   const int steps = static_cast<int>(std::ceil(DesktopDevice::kShakeSeconds / kStep)) + 1;
-  for (int i = 0; i < steps; ++i) game->step(kStep);
+  for (int i = 0; i < steps; ++i) game->step();
   EXPECT_FALSE(device.shaking());
 }
 
