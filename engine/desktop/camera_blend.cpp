@@ -10,12 +10,12 @@ std::optional<CameraBlend::Pose> CameraBlend::poseOf(const Scene* scene) {
   const Camera* camera = scene ? Camera::main(*scene) : nullptr;
   if (!camera) return std::nullopt;
   Object& object = camera->object();
-  return Pose{&object, object.localPosition(), object.localRotation()};
+  return Pose{ObjectRef(object), object.localPosition(), object.localRotation()};
 }
 
 void CameraBlend::beforeStep(const Scene* scene) {
   const std::optional<Pose> now = poseOf(scene);
-  steady_ = now && before_ && before_->object == now->object;
+  steady_ = now && before_ && before_->object.get() == now->object.get();
   before_ = now;
 }
 
@@ -23,16 +23,19 @@ void CameraBlend::apply(const Scene* scene, float blend) {
   undo();
   if (!steady_ || blend >= 1.0f) return;
   const std::optional<Pose> now = poseOf(scene);
-  if (!now || now->object != before_->object) return;
+  if (!now || now->object.get() != before_->object.get()) return;
   applied_ = now;
-  now->object->setLocalPosition(lerpVector(before_->position, now->position, blend));
-  now->object->setLocalRotation(slerpRotation(before_->rotation, now->rotation, blend));
+  Object& camera = *now->object;
+  camera.setLocalPosition(lerpVector(before_->position, now->position, blend));
+  camera.setLocalRotation(slerpRotation(before_->rotation, now->rotation, blend));
 }
 
 void CameraBlend::undo() {
   if (!applied_) return;
-  applied_->object->setLocalPosition(applied_->position);
-  applied_->object->setLocalRotation(applied_->rotation);
+  if (Object* camera = applied_->object.get()) {
+    camera->setLocalPosition(applied_->position);
+    camera->setLocalRotation(applied_->rotation);
+  }
   applied_.reset();
 }
 

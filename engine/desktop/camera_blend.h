@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -31,7 +32,7 @@ class CameraBlend {
 
  private:
   struct Pose {
-    Object* object = nullptr;
+    ObjectRef object;  // empty once the camera is gone, even if another takes its place in memory
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };

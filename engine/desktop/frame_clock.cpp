@@ -5,6 +5,10 @@
 
 namespace engine::desktop {
 
+namespace {
+constexpr double kStepTolerance = 1e-6;  // of a step
+}  // namespace
+
 int FrameClock::stepsDue(double now) {
   if (!started_) {
     restart(now);
@@ -13,7 +17,9 @@ int FrameClock::stepsDue(double now) {
   // A clock that went backwards (it should not) counts as no time.
   pending_ += std::max(0.0, now - last_);
   last_ = now;
-  const double due = std::floor(pending_ / kStepSeconds);
+  // A frame a hair short of a step (the rounding of a display's exact pace)
+  // still runs it, so that a 60 Hz display does not alternate none and two.
+  const double due = std::floor(pending_ / kStepSeconds + kStepTolerance);
   pending_ -= due * kStepSeconds;
   // Rounding may leave a hair below zero or a whole step.
   pending_ = std::clamp(pending_, 0.0, kStepSeconds);
