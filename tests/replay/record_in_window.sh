@@ -2,7 +2,8 @@
 # The program records a session played with real X mouse clicks and keys:
 # --record writes it when the window closes, F12 writes the session so far
 # into the save folder and names the file in the log; zephtara-run replays
-# both in every update order and they pass. Runs under a virtual display.
+# both in every update order and they pass, and so does the window's
+# --script. Runs under a virtual display.
 #   record_in_window.sh ZEPHTARA ZEPHTARA_RUN WORK_DIR
 set -euo pipefail
 game=$1 runner=$2 work=$3
@@ -36,4 +37,7 @@ grep -qx 'click /Canvas/ButtonR' "$work/session.scn" || { cat "$work/session.scn
 for order in scene reverse shuffle:7 shuffle:4242; do
   "$runner" --quiet --order "$order" "$work/session.scn" "$report"
 done
+# And in the window, as the player would watch it.
+"$game" --windowed 270x480 --script "$work/session.scn" 2>"$work/replay.log" | grep -q "session.scn: passed" ||
+  { cat "$work/replay.log"; echo "FAILED: the recording does not pass in the window"; exit 1; }
 echo "PASSED"
