@@ -18,6 +18,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
+#include "tests/desktop/sdl_input.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -88,25 +89,7 @@ class DesktopWindowTest : public ::testing::Test {
   }
   DemoTapCounter& counter() { return *scene().findByPath("/DemoController")->getComponent<DemoTapCounter>(); }
 
-  // The window point (as mouse events count) over a canvas point.
-  SDL_Point windowPoint(Vec2 canvas) {
-    DesktopWindow& w = game->window();
-    const Viewport v = w.viewport();
-    const float px = static_cast<float>(v.x) + canvas.x * v.scale();
-    const float py = static_cast<float>(w.drawableHeight()) - (static_cast<float>(v.y) + canvas.y * v.scale());
-    return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
-  }
-
-  void mouse(Uint32 type, Vec2 canvas) {
-    const SDL_Point at = windowPoint(canvas);
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-  }
+  void mouse(Uint32 type, Vec2 canvas) { desktoptest::pushMouse(game->window(), type, canvas); }
 
   void click(Vec2 canvas) {
     mouse(SDL_MOUSEBUTTONDOWN, canvas);
@@ -115,10 +98,7 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   void key(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    SDL_PushEvent(&e);
+    desktoptest::pushKey(code);
     game->step();
   }
 

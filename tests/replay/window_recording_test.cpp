@@ -22,6 +22,7 @@
 #include "game/flow/game_settings.h"
 #include "game/game_components.h"
 #include "game/navigation/navigation_shortcuts.h"
+#include "tests/desktop/sdl_input.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -79,24 +80,7 @@ class WindowRecordingTest : public ::testing::Test {
 
   Scene& scene() { return *game->engine().scene(); }
 
-  SDL_Point windowPoint(Vec2 canvas) {
-    DesktopWindow& w = game->window();
-    const Viewport v = w.viewport();
-    const float px = static_cast<float>(v.x) + canvas.x * v.scale();
-    const float py = static_cast<float>(w.drawableHeight()) - (static_cast<float>(v.y) + canvas.y * v.scale());
-    return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
-  }
-
-  void mouse(Uint32 type, Vec2 canvas) {
-    const SDL_Point at = windowPoint(canvas);
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-  }
+  void mouse(Uint32 type, Vec2 canvas) { desktoptest::pushMouse(game->window(), type, canvas); }
 
   // The finger goes down, stays a few frames and lifts.
   void click(Vec2 canvas) {
@@ -118,12 +102,7 @@ class WindowRecordingTest : public ::testing::Test {
     ASSERT_TRUE(at) << path;
     click(*at);
   }
-  void key(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    SDL_PushEvent(&e);
-  }
+  void key(SDL_Keycode code) { desktoptest::pushKey(code); }
 
   // The script replayed headless in every update order; the failures, if any.
   std::string replayEverywhere(const std::string& script) {
