@@ -65,7 +65,9 @@ class WindowRecordingTest : public ::testing::Test {
     setup.prepareEngine = prepare;
     setup.reportDir = reportDir.string();
     std::string error;
-    game = DesktopGame::create(std::move(setup), error);
+    // The window stays open until the process ends: closing it unloads Mesa's
+    // driver, whose own caches the leak checker could then no longer name.
+    game = DesktopGame::create(std::move(setup), error).release();
     ASSERT_TRUE(game) << error;
     game->engine().log().setEcho(false);
   }
@@ -124,7 +126,7 @@ class WindowRecordingTest : public ::testing::Test {
     return failures;
   }
 
-  std::unique_ptr<DesktopGame> game;
+  static inline DesktopGame* game = nullptr;  // reachable to the end, see SetUp
   std::filesystem::path reportDir;
   double now = 0.0;
 };
