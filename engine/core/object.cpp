@@ -28,6 +28,11 @@ Object::~Object() {
   children_.clear();
 }
 
+void Object::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  if (scene_) scene_->treeChanged();
+}
+
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -49,8 +54,10 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::attachTo(Scene* scene) {
   scene_ = scene;
-  if (scene)
+  if (scene) {
+    scene->treeChanged();
     for (const auto& c : components_) scene->componentAdded(*c);
+  }
   for (const auto& child : children_) child->attachTo(scene);
 }
 
@@ -72,7 +79,8 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
 void Object::setParent(Object* newParent, bool keepWorld) {
   if (newParent == parent_) return;
   for (const Object* p = newParent; p; p = p->parent_)
-    if (p == this) return;  // never under its own subtree
+    if (p == this) return;            // never under its own subtree
+  if (scene_) scene_->treeChanged();  // scene order changes
   const Mat4 world = worldMatrix();
   std::unique_ptr<Object> self;
   if (parent_) self = parent_->detachChild(*this);

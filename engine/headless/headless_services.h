@@ -96,6 +96,7 @@ class LentPreferenceStore : public PreferenceStore {
   void deleteKey(std::string_view key) override { store_->deleteKey(key); }
   void deleteAll() override { store_->deleteAll(); }
   void flush() override { store_->flush(); }
+  void setLog(Log* log) override { store_->setLog(log); }
 
   const PreferenceStore& lent() const { return *store_; }
 

@@ -135,6 +135,8 @@ void ScenarioSession::startEngine(const std::vector<std::string>& storeMessages)
   engine_->log().setEcho(settings_.echoLog);
   audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);
+  // A failed save shows in the log here as in the game, where a script can expect it.
+  engine_->prefs().setLog(&engine_->log());
   auto source = std::make_unique<RecordingSceneSource>(scenes_);
   source_ = source.get();
   engine_->setSceneSource(std::move(source));
@@ -145,6 +147,7 @@ void ScenarioSession::restart() {
   const Platform platform = device_->platform();
   const bool vibration = device_->vibrationSupported();
   settings_.ads = ads_->mode();
+  store_->setLog(nullptr);  // the engine's log goes with it
   engine_.reset();
   startEngine({});
   device_->setPlatform(platform);
@@ -159,7 +162,11 @@ void ScenarioSession::setUpdateOrder(UpdateOrder order, unsigned seed) {
   engine_->setUpdateOrder(order, seed);
 }
 
-ScenarioSession::~ScenarioSession() = default;
+ScenarioSession::~ScenarioSession() {
+  // The store outlives the engine and its log.
+  store_->setLog(nullptr);
+  engine_.reset();
+}
 
 std::optional<ScenarioFailure> ScenarioSession::loadScene(std::string_view name) {
   if (engine_->loadScene(name)) return std::nullopt;

@@ -44,3 +44,6 @@ add_scenario_test(runner_rejects_a_bad_step ${ZEPH_RUNNER_SCENARIOS}/restart_fir
 add_scenario_test(runner_needs_a_script --quiet
   EXIT_STATUS 2 FAILS_WITH "^zephtara-run: no script given\nusage: ")
 add_scenario_test(runner_prints_help --help OUTPUT "^usage: zephtara-run")
+
+# A save that cannot reach the disk leaves its line in the engine log.
+add_scenario_test(runner_logs_a_failed_save ${ZEPH_RUNNER_SCENARIOS}/failed_save.scn --data-dir /dev/null --quiet)
