@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
   engine::desktop::DesktopGameSetup setup;
   setup.started = started;
   setup.options = options;
-  auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  const std::string saveDir = options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir;
+  auto store = openStore(saveDir);
   if (!store) return fail("cannot open the saved data", 1);
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
   if (!options.scenesDir.empty()) useScenesDir(setup, options, gameDataDir());
   setup.shortcuts = std::make_shared<game::NavigationShortcuts>();
   setup.prepareEngine = prepareEngine;
+  setup.reportDir = saveDir;
 
   std::string error;
   auto game = engine::desktop::DesktopGame::create(std::move(setup), error);

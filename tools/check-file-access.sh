@@ -17,6 +17,13 @@ allowed=(
   app/zephtara.cpp
   # The screenshot goes to the file the command line names.
   engine/desktop/desktop_window.cpp
+  # The session recording goes to the file --record names, or a new file of
+  # the report folder (F12): the player's folders, not the game's data.
+  engine/desktop/desktop_game.cpp
+  # The random player, a desktop tool: reads a saved game named on its command
+  # line (a store, through a copy of the file) and writes its failure script.
+  app/zephtara_random_play.cpp
+  app/random_play/random_player.cpp
 )
 
 # Calls that open, read, test or list files outside the seam.

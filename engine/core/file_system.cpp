@@ -19,13 +19,21 @@ std::shared_ptr<const FileSystem>& current() {
 }  // namespace
 
 std::optional<std::string> HostFileSystem::read(const fs::path& path) const {
-  if (!isFile(path)) return std::nullopt;
+  const std::optional<std::uintmax_t> bytes = size(path);
+  if (!bytes) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  // In one read at the size the file has; what a file that grows meanwhile adds is read after it.
+  std::string text(static_cast<std::size_t>(*bytes), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in) {
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += rest.str();
+  }
   if (in.bad()) return std::nullopt;
-  return text.str();
+  return text;
 }
 
 bool HostFileSystem::isFile(const fs::path& path) const {

@@ -30,6 +30,7 @@ struct DesktopOptions {
   std::string assetsDir;  // their pictures and sounds, when not beside them
   int frameStats = 0;     // frames to measure, then print figures and exit
   bool shadows = true;    // the key light casts shadows
+  std::string record;     // write the session as a scenario script here at the end
   bool gles = false;      // draw on an OpenGL ES 3.0 context, as a phone does
 
   GlApi glApi() const { return gles ? GlApi::OpenGlEs30 : GlApi::OpenGl33; }

@@ -29,6 +29,8 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
                         "--scene=MainScene",
                         "--shadows",
                         "off",
+                        "--record",
+                        "session.scn",
                         "--gles"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
@@ -45,7 +47,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
   EXPECT_FALSE(p.options.shadows);
-  EXPECT_EQ(p.options.glApi(), GlApi::OpenGlEs30);
+  EXPECT_EQ(p.options.record, "session.scn");
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {

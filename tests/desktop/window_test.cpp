@@ -20,6 +20,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
+#include "tests/desktop/sdl_input.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -77,7 +78,7 @@ class DesktopWindowTest : public ::testing::Test {
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      game->step(kStep);
+      game->step();
       game->draw();
       if (i + 1 < n) game->present();
     }
@@ -91,39 +92,12 @@ class DesktopWindowTest : public ::testing::Test {
   }
   DemoTapCounter& counter() { return *scene().findByPath("/DemoController")->getComponent<DemoTapCounter>(); }
 
-  // The window point (as mouse events count) over a canvas point.
-  SDL_Point windowPoint(Vec2 canvas) {
-    DesktopWindow& w = game->window();
-    const Viewport v = w.viewport();
-    const float px = static_cast<float>(v.x) + canvas.x * v.scale();
-    const float py = static_cast<float>(w.drawableHeight()) - (static_cast<float>(v.y) + canvas.y * v.scale());
-    return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
-  }
-
   void mouse(Uint32 type, Vec2 canvas, Uint32 which = 0) {
-    const SDL_Point at = windowPoint(canvas);
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = which;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
+    desktoptest::pushMouse(game->window(), type, canvas, which);
   }
 
-  // A finger event at a canvas point, as a touch screen sends it (0 to 1 across the window).
   void finger(Uint32 type, Vec2 canvas, SDL_FingerID id = 1, SDL_TouchID device = 1) {
-    const SDL_Point at = windowPoint(canvas);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = device;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = (static_cast<float>(at.x) + 0.5f) / static_cast<float>(w);
-    e.tfinger.y = (static_cast<float>(at.y) + 0.5f) / static_cast<float>(h);
-    SDL_PushEvent(&e);
+    desktoptest::pushFinger(game->window(), type, canvas, id, device);
   }
 
   void click(Vec2 canvas) {
@@ -133,11 +107,8 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   void key(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    SDL_PushEvent(&e);
-    game->step(kStep);
+    desktoptest::pushKey(code);
+    game->step();
   }
 
   Vec2 onScreen(const char* objectName) {
@@ -258,7 +229,7 @@ TEST_F(DesktopWindowTest, AClickOnTheButtonFiresItsBindingAndNotTheSceneBehind) 
 TEST_F(DesktopWindowTest, ADragIsATouchButNoClick) {
   const Vec2 from = onScreen("Orb");
   mouse(SDL_MOUSEBUTTONDOWN, from);
-  game->step(kStep);
+  game->step();
   // During the frame after the press the pointer reads as pressed at its point.
   EXPECT_TRUE(game->engine().pointer().isDown());
   mouse(SDL_MOUSEBUTTONUP, from + Vec2(200, 0));
@@ -281,15 +252,15 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
     }
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
-  game->step(kStep);
+  game->step();
   EXPECT_TRUE(watch.sawPress);
   EXPECT_NEAR(watch.where.x, at.x, 3.0f);
   EXPECT_NEAR(watch.where.y, at.y, 3.0f);
   watch.sawPress = false;
-  game->step(kStep);
+  game->step();
   EXPECT_FALSE(watch.sawPress);
   mouse(SDL_MOUSEBUTTONUP, at);
-  game->step(kStep);
+  game->step();
 }
 
 // A finger taps like the mouse; the mouse that SDL makes of a finger, and the
@@ -324,11 +295,11 @@ TEST_F(DesktopWindowTest, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   finger(SDL_FINGERDOWN, orb, 1);
   finger(SDL_FINGERDOWN, chest, 2);
   finger(SDL_FINGERMOTION, chest + Vec2(300, 0), 2);
-  game->step(kStep);
+  game->step();
   EXPECT_TRUE(game->engine().pointer().isDown());
   EXPECT_NEAR(game->engine().pointer().position().x, orb.x, 3.0f);
   finger(SDL_FINGERUP, chest, 2);
-  game->step(kStep);
+  game->step();
   EXPECT_TRUE(game->engine().pointer().isDown());  // the first finger still holds it
   finger(SDL_FINGERMOTION, orb + Vec2(10, 0), 1);
   finger(SDL_FINGERUP, orb + Vec2(10, 0), 1);
@@ -414,7 +385,7 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
   key(SDLK_ESCAPE);
-  game->step(kStep);
+  game->step();
   EXPECT_EQ(watch.backs, 1);
   EXPECT_EQ(game->engine().device().platform(), Platform::Desktop);
   EXPECT_FALSE(game->quitting());
@@ -425,7 +396,7 @@ TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
   std::shared_ptr<RewardedAd> video;
   ads.loadRewarded("unit", {},
                    [&](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>&) { video = std::move(ad); });
-  for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
+  for (int i = 0; i < 60 && !video; ++i) game->step();
   ASSERT_TRUE(video);
   bool rewarded = false;
   video->show([&] { rewarded = true; });
@@ -447,7 +418,7 @@ TEST_F(DesktopWindowTest, VibrationShakesTheViewBriefly) {
   DesktopDevice& device = game->device();
   EXPECT_TRUE(device.shaking());
   const int steps = static_cast<int>(std::ceil(DesktopDevice::kShakeSeconds / kStep)) + 1;
-  for (int i = 0; i < steps; ++i) game->step(kStep);
+  for (int i = 0; i < steps; ++i) game->step();
   EXPECT_FALSE(device.shaking());
 }
 
