@@ -403,7 +403,7 @@ Outcome runBack(ScenarioSession& s, const CommandArgs&) {
 // game must not see.
 Outcome runBackground(ScenarioSession& s, const CommandArgs& a) {
   s.engine().enterBackground();
-  const Outcome away = s.runFrames(framesForSeconds(numberArg(a[0]), s.step()));
+  Outcome away = s.runFrames(framesForSeconds(numberArg(a[0]), s.step()));
   s.engine().enterForeground();
   return away;
 }

@@ -215,7 +215,7 @@ TEST(GeneratedShapes, ALatheHasTwoRingsPerProfileEdgeAndADiscPerOpenEnd) {
     int segments;
     std::size_t vertices;
   } cases[] = {
-      {kUrn, 16, 5 * 2 * 17},                         // both ends on the axis
+      {kUrn, 16, 170},                                // both ends on the axis: 5 edges, 2 rings of 17
       {{{0.3f, 0}, {0.3f, 2}}, 24, 2 * 25 + 2 * 26},  // a closed cylinder
       {{{0, 0}, {0.3f, 0.5f}, {0.1f, 1}}, 8, 2 * 2 * 9 + 10},
   };
