@@ -18,8 +18,13 @@ namespace {
 
 // The windows stay open until the process ends: closing one unloads Mesa's
 // driver, whose own caches the leak checker could then no longer name.
+// (Held by a plain array, which outlives the static destructors the checker runs after.)
+DesktopWindow* openWindows[2] = {};
+
 DesktopWindow* openWindow(GlApi api, std::string& error) {
-  return DesktopWindow::open("Zephtara (test)", WindowSize{270, 480}, api, error).release();
+  DesktopWindow*& slot = openWindows[api == GlApi::OpenGlEs30 ? 1 : 0];
+  slot = DesktopWindow::open("Zephtara (test)", WindowSize{270, 480}, api, error).release();
+  return slot;
 }
 
 std::array<int, 3> pixelAt(const DesktopWindow& window, int x, int yFromBottom) {
