@@ -1,5 +1,12 @@
-# The rooms themselves: an opened door must stand aside from its doorway (the
-# scene check refuses a leaf that stays in the way).
+# The rooms themselves: the game screen's buttons keep to its strips and take
+# no tap meant for a room, from any viewpoint or close-up (GoogleTest on the
+# game scene); an opened door must stand aside from its doorway (the scene
+# check refuses a leaf that stays in the way).
+
+add_executable(rooms_tests ${CMAKE_CURRENT_LIST_DIR}/rooms/button_strips_test.cpp)
+target_link_libraries(rooms_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
+target_compile_definitions(rooms_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
+gtest_discover_tests(rooms_tests DISCOVERY_TIMEOUT 60)
 
 if(NOT COMMAND add_scenario_test)
   return()
