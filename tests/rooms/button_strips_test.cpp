@@ -2,7 +2,8 @@
 // whatever the player taps in a room lies between them: from every viewpoint
 // of every room, and from every close-up opened there, the spot where the
 // player taps a thing (its collider's projected centre) is clear of the
-// strips and no canvas element takes the tap.
+// strips, no canvas element takes the tap, and no tap reaches through the
+// stone into another room.
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,16 @@ class RoomViews : public ::testing::Test {
     return point;
   }
 
-  // Taps meant for the room that a strip or a canvas element would spoil, as readable lines.
+  // The room the camera is in, and its doors; the rooms behind them are seen, not reached.
+  bool inRoomInView(const engine::Object& o) const {
+    if (const auto* door = o.getComponent<game::DoorLock>()) return door->joins(camera().roomNum);
+    const engine::Object* room = &camera().currentRoom()->object();
+    for (const engine::Object* p = &o; p; p = p->parent())
+      if (p == room) return true;
+    return false;
+  }
+
+  // Taps meant for the room that stone, a strip or a canvas element would spoil, as readable lines.
   void checkTaps(const std::string& view, std::vector<std::string>& faults) const {
     engine::Object& canvas = *scene().findByPath("/Canvas");
     for (engine::BoxCollider* box : reachableColliders(canvas)) {
@@ -127,7 +137,10 @@ class RoomViews : public ::testing::Test {
       const std::string where = view + ": " + box->object().path() + " (tapped at " +
                                 std::to_string(static_cast<int>(point.x)) + ", " +
                                 std::to_string(static_cast<int>(point.y)) + ")";
-      if (hit.kind == engine::PickResult::Kind::Canvas) faults.push_back(where + " lies under " + hit.object->path());
+      if (!inRoomInView(box->object()))
+        faults.push_back(where + " belongs to another room: the tap went through stone");
+      else if (hit.kind == engine::PickResult::Kind::Canvas)
+        faults.push_back(where + " lies under " + hit.object->path());
       else if (point.y <= kBottomStripTop || point.y >= kTopStripBottom) faults.push_back(where + " lies in a strip");
     }
   }
