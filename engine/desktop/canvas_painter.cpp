@@ -157,10 +157,9 @@ void CanvasPainter::drawPicture(const RectCorners& corners, const std::string& p
 
 void CanvasPainter::drawText(const RectCorners& corners, const TextStyle& style) {
   if (style.text.empty()) return;
-  const Vec2 px = pixelSize(corners);
-  const int w = std::max(1, static_cast<int>(px.x + 0.5f));
-  const int h = std::max(1, static_cast<int>(px.y + 0.5f));
-  drawQuad(corners, Color(1.0f), &texts_.boxed(style, w, h, viewport_.scale()));
+  const Vec2 canvasSize(glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0]));
+  const PixelBox box = textBox(canvasSize, viewport_.scale());
+  drawQuad(corners, Color(1.0f), &texts_.boxed(style, box.width, box.height, viewport_.scale()));
 }
 
 void CanvasPainter::drawQuad(const RectCorners& c, const Color& premultipliedTint, const GlTexture* texture) {

@@ -154,6 +154,51 @@ bool fits(cairo_t* cr, const TextStyle& style, int fontSize, int width, int heig
   return h <= height && w <= width;
 }
 
+int fittedSize(cairo_t* cr, const TextStyle& style, int width, int height, float scale) {
+  if (!style.bestFit) return style.fontSize;
+  int lo = style.bestFitMinSize;
+  int hi = style.bestFitMaxSize;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fits(cr, style, mid, width, height, scale)) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+// The text laid out in its box as a label shows it: the size best fit chose,
+// wrapped at the box's width, and how far down the box its first line starts.
+struct BoxedLayout {
+  GObject<PangoLayout> layout;
+  int fontSize = 0;
+  double top = 0.0;
+};
+
+BoxedLayout layoutInBox(cairo_t* cr, const TextStyle& style, int width, int height, float scale) {
+  BoxedLayout boxed;
+  boxed.fontSize = fittedSize(cr, style, width, height, scale);
+  boxed.layout = makeLayout(cr, style, boxed.fontSize, width, scale);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(boxed.layout.get(), &w, &h);
+  boxed.top = std::max(0.0, (height - h) * static_cast<double>(verticalPlace(style.alignment)));
+  return boxed;
+}
+
+// Whether a line was wrapped inside a word: Pango falls back to breaking
+// between any two characters when a word is wider than the box.
+bool breaksAWord(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  int attrCount = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+    if (line->is_paragraph_start || line->start_index <= 0) continue;
+    const glong at = g_utf8_pointer_to_offset(text, text + line->start_index);
+    if (at < attrCount && !attrs[at].is_line_break) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Raster rasterFromSurface(cairo_surface_t* surface) {
@@ -239,29 +284,40 @@ TextStyle styleOf(const TextLabel& label) {
 }
 
 int fittedFontSize(const TextStyle& style, int width, int height, float scale) {
-  if (!style.bestFit) return style.fontSize;
   const Surface probe = blankSurface(1, 1);
   const Context cr(cairo_create(probe.get()));
-  int lo = style.bestFitMinSize;
-  int hi = style.bestFitMaxSize;
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    if (fits(cr.get(), style, mid, width, height, scale)) lo = mid;
-    else hi = mid - 1;
-  }
-  return lo;
+  return fittedSize(cr.get(), style, width, height, scale);
+}
+
+PixelBox textBox(Vec2 canvasSize, float scale) {
+  const Vec2 px = canvasSize * scale;
+  return PixelBox{std::max(1, static_cast<int>(px.x + 0.5f)), std::max(1, static_cast<int>(px.y + 0.5f))};
+}
+
+TextMeasure measureText(const TextStyle& style, int width, int height, float scale) {
+  const Surface probe = blankSurface(1, 1);
+  const Context cr(cairo_create(probe.get()));
+  const BoxedLayout boxed = layoutInBox(cr.get(), style, width, height, scale);
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(boxed.layout.get(), &ink, &logical);
+  const int top = static_cast<int>(boxed.top);
+  TextMeasure m;
+  m.fontSize = boxed.fontSize;
+  m.left = logical.x;
+  m.top = top + logical.y;
+  m.width = logical.width;
+  m.height = logical.height;
+  m.lines = pango_layout_get_line_count(boxed.layout.get());
+  m.brokenWord = breaksAWord(boxed.layout.get());
+  return m;
 }
 
 Raster rasterizeText(const TextStyle& style, int width, int height, float scale) {
   const Surface target = blankSurface(width, height);
   const Context cr(cairo_create(target.get()));
-  const int size = fittedFontSize(style, width, height, scale);
-  const auto layout = makeLayout(cr.get(), style, size, width, scale);
-  int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout.get(), &w, &h);
-  const double top = std::max(0.0, (height - h) * static_cast<double>(verticalPlace(style.alignment)));
-  cairo_move_to(cr.get(), 0, top);
-  pango_cairo_show_layout(cr.get(), layout.get());
+  const BoxedLayout boxed = layoutInBox(cr.get(), style, width, height, scale);
+  cairo_move_to(cr.get(), 0, boxed.top);
+  pango_cairo_show_layout(cr.get(), boxed.layout.get());
   return rasterFromSurface(target.get());
 }
 

@@ -45,9 +45,34 @@ struct TextStyle {
 };
 TextStyle styleOf(const TextLabel& label);
 
+// The pixel box a label of the given canvas size is drawn in at scale.
+struct PixelBox {
+  int width = 1;
+  int height = 1;
+};
+PixelBox textBox(Vec2 canvasSize, float scale);
+
 // The text laid out in a box of width x height pixels, wrapped at words,
 // aligned in both directions; what overflows the box is cut.
 Raster rasterizeText(const TextStyle& style, int width, int height, float scale);
+
+// Where the text lands in that box, laid out exactly as rasterizeText draws
+// it (no window needed): the size best fit chose, and the text's logical rect
+// (its lines' full height, not only the ink) in box pixels from the top left.
+struct TextMeasure {
+  int fontSize = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int lines = 0;
+  bool brokenWord = false;  // a word wider than the box was broken inside
+
+  bool fitsBox(int boxWidth, int boxHeight) const {
+    return left >= 0 && top >= 0 && left + width <= boxWidth && top + height <= boxHeight;
+  }
+};
+TextMeasure measureText(const TextStyle& style, int width, int height, float scale);
 // The text at its own size, broken only at line breaks (best fit does not
 // apply: there is no box to fit).
 Raster rasterizeUnwrappedText(const TextStyle& style, float scale);

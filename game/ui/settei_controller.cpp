@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::string_view kTitleScene = "OpeningScene";
 
-constexpr std::array<std::string_view, 3> kMoveSpeedLabels = {
-    "<color=#FF0000>normal</color>/fast/very fast",
-    "normal/<color=#FF0000>fast</color>/very fast",
-    "normal/fast/<color=#FF0000>very fast</color>",
-};
-constexpr std::array<std::string_view, 2> kVibrateLabels = {"<color=#FF0000>ON</color>", "OFF"};
-
 template <std::size_t N>
 std::string_view labelFor(const std::array<std::string_view, N>& labels, int value) {
   if (value < 0 || value >= static_cast<int>(N)) return {};

@@ -3,6 +3,7 @@
 // and the return to the title with a confirmation. Choices go straight into
 // the store; whoever uses a setting reads it again when it needs it.
 
+#include <array>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -14,6 +15,15 @@ class TextLabel;
 }  // namespace engine
 
 namespace game {
+
+// The move-speed and vibration values, the same in both languages, the
+// current choice in red; index = the stored value.
+inline constexpr std::array<std::string_view, 3> kMoveSpeedLabels = {
+    "<color=#FF0000>normal</color>/fast/very fast",
+    "normal/<color=#FF0000>fast</color>/very fast",
+    "normal/fast/<color=#FF0000>very fast</color>",
+};
+inline constexpr std::array<std::string_view, 2> kVibrateLabels = {"<color=#FF0000>ON</color>", "OFF"};
 
 class SetteiController : public engine::Component {
  public:
