@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,22 +20,12 @@
 #include "engine/scene/scene_library.h"
 #include "game/flow/game_settings.h"
 #include "game/game_components.h"
+#include "game/navigation/navigation_shortcuts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::desktop::KeyShortcut;
-
-// The navigation buttons of the game's scenes, pressed from the keyboard while shown.
-const std::vector<KeyShortcut>& navigationKeys() {
-  static const std::vector<KeyShortcut> keys{
-      {SDLK_LEFT, "Button_MoveL"},
-      {SDLK_RIGHT, "Button_MoveR"},
-      {SDLK_BACKSPACE, "Button_Before"},
-      {SDLK_DOWN, "Button_Before"},
-  };
-  return keys;
-}
+using EnginePreparer = std::function<void(engine::Engine&)>;
 
 // The folder holding assets/ (and scenes/ once there): installed next to the
 // program's prefix, or the source tree of a build.
@@ -95,7 +86,7 @@ std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const std::st
 
 // A scenario in the window, on a store of its own: in memory unless --data-dir
 // names one, so that a script never touches the player's saved game.
-int playScript(const engine::desktop::DesktopOptions& options) {
+int playScript(const engine::desktop::DesktopOptions& options, const EnginePreparer& prepareEngine) {
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
   chooseScenes(setup, dataDir, options.demo);
@@ -109,6 +100,7 @@ int playScript(const engine::desktop::DesktopOptions& options) {
   play.files = {options.script};
   play.settings.ads = options.ads;
   play.settings.assetsDir = assetsDir;
+  play.settings.prepareEngine = prepareEngine;
   if (!options.dataDir.empty()) {
     const std::string path = engine::preferencesPath(options.dataDir);
     play.openStore = [path](std::vector<std::string>& messages) -> std::unique_ptr<engine::PreferenceStore> {
@@ -141,9 +133,12 @@ int main(int argc, char** argv) {
   engine::registerEngineComponents();
   game::registerGameComponents();
   engine::desktop::registerDemoComponents();
-  for (const std::string& problem : game::loadGameSettings(fs::path(gameDataDir()) / "config" / "settings.yaml"))
-    std::fprintf(stderr, "zephtara: %s\n", problem.c_str());
-  if (!options.script.empty()) return playScript(options);
+  std::vector<std::string> problems;
+  const game::GameSettings settings =
+      game::loadGameSettings(fs::path(gameDataDir()) / "config" / "settings.yaml", problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "zephtara: %s\n", problem.c_str());
+  const EnginePreparer prepareEngine = [settings](engine::Engine& engine) { game::useGameSettings(engine, settings); };
+  if (!options.script.empty()) return playScript(options, prepareEngine);
 
   engine::desktop::DesktopGameSetup setup;
   setup.started = started;
@@ -153,7 +148,8 @@ int main(int argc, char** argv) {
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
   chooseScenes(setup, gameDataDir(), options.demo, options.scene.empty() ? "OpeningScene" : options.scene);
-  setup.shortcuts = navigationKeys();
+  setup.shortcuts = std::make_shared<game::NavigationShortcuts>();
+  setup.prepareEngine = prepareEngine;
 
   std::string error;
   auto game = engine::desktop::DesktopGame::create(std::move(setup), error);

@@ -179,8 +179,10 @@ int run(int argc, char** argv) {
   options.settings.assetsDir = options.assetsDir;
   engine::registerEngineComponents();
   game::registerGameComponents();
-  for (const std::string& problem : game::loadGameSettings(ZEPH_DEFAULT_SETTINGS_FILE))
-    std::cerr << "zephtara-run: " << problem << "\n";
+  std::vector<std::string> problems;
+  const game::GameSettings settings = game::loadGameSettings(ZEPH_DEFAULT_SETTINGS_FILE, problems);
+  for (const std::string& problem : problems) std::cerr << "zephtara-run: " << problem << "\n";
+  options.settings.prepareEngine = [settings](engine::Engine& engine) { game::useGameSettings(engine, settings); };
   return options.check ? checkScenes(options) : runScripts(options);
 }
 

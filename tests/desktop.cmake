@@ -16,6 +16,11 @@ add_executable(desktop_window_tests ${DESKTOP_TEST_DIR}/window_test.cpp)
 target_link_libraries(desktop_window_tests PRIVATE zeph_desktop GTest::gtest GTest::gtest_main)
 target_compile_definitions(desktop_window_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
 
+# The keyboard in the real game scene.
+add_executable(game_keys_window_tests ${DESKTOP_TEST_DIR}/game_keys_test.cpp)
+target_link_libraries(game_keys_window_tests PRIVATE zeph_desktop zeph_game GTest::gtest GTest::gtest_main)
+target_compile_definitions(game_keys_window_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
+
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   # xvfb-run sometimes fails to clean up its own temporary folder when several
@@ -25,6 +30,13 @@ if(XVFB_RUN)
   add_test(NAME desktop_window_tests
     COMMAND ${XVFB} sh -c "\"$0\" 2>&1; echo \"exit status $?\"" $<TARGET_FILE:desktop_window_tests>)
   set_tests_properties(desktop_window_tests PROPERTIES
+    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\].*exit status 0"
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]"
+    ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
+    TIMEOUT 600)
+  add_test(NAME game_keys_window_tests
+    COMMAND ${XVFB} sh -c "\"$0\" 2>&1; echo \"exit status $?\"" $<TARGET_FILE:game_keys_window_tests>)
+  set_tests_properties(game_keys_window_tests PROPERTIES
     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\].*exit status 0"
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]"
     ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${DESKTOP_TEST_DIR}/lsan.supp"
@@ -46,7 +58,9 @@ if(XVFB_RUN)
   set_tests_properties(desktop_script_passes desktop_script_fails PROPERTIES
     ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
 else()
-  add_test(NAME desktop_window_tests
-    COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: xvfb-run is missing (install xvfb) so the window tests cannot run")
-  set_tests_properties(desktop_window_tests PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+  foreach(window_test desktop_window_tests game_keys_window_tests)
+    add_test(NAME ${window_test}
+      COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: xvfb-run is missing (install xvfb) so the window tests cannot run")
+    set_tests_properties(${window_test} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+  endforeach()
 endif()

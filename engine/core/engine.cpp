@@ -56,6 +56,7 @@ void Engine::runFrame(float dt) {
     scene_->flushDestroyed();
   }
   device().endFrame();
+  pointer_.endFrame();
   if (pendingScene_.empty()) return;
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();

@@ -3,7 +3,8 @@
 // Taps and clicks are delivered between frames; then every component that has
 // not started runs its start step, every active component its per-frame step,
 // the delayed calls that fell due run, and destruction and scene changes
-// requested during the frame take effect.
+// requested during the frame take effect, and the pointer's edges of the
+// frame are cleared.
 
 #include <memory>
 #include <string>
@@ -12,12 +13,14 @@
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_source.h"
 #include "engine/device/device_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
@@ -40,6 +43,13 @@ class Engine {
   AdNetwork& ads() { return *services_.ads; }
   Random& random() { return random_; }
   const Clock& clock() const { return clock_; }
+  // The primary pointer, as components read it.
+  const Pointer& pointer() const { return pointer_; }
+  // Where the mouse, a scenario or any other input source presses it.
+  PointerInput& input() { return input_; }
+  // What the game keeps for as long as this engine lives.
+  EngineState& state() { return state_; }
+  const EngineState& state() const { return state_; }
 
   // The scene (never null once one was loaded).
   Scene* scene() const { return scene_.get(); }
@@ -66,6 +76,9 @@ class Engine {
   EngineServices services_;
   Random random_;
   Clock clock_;
+  Pointer pointer_;
+  PointerInput input_{*this, pointer_};
+  EngineState state_;
   std::unique_ptr<SceneSource> source_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/desktop/sdl_audio.h"
-#include "engine/ui/picking.h"
 #include "engine/ui/pointer.h"
 
 namespace engine::desktop {
@@ -15,15 +15,6 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;  // a stall must not throw the game's timers far ahead
 constexpr float kFixedStep = 1.0f / 60.0f;
-constexpr float kClickTravel = 30.0f;  // canvas units a click may move between press and release
-
-Object* findActiveButton(const Scene& scene, const std::string& name) {
-  Object* found = nullptr;
-  scene.forEachObject([&](Object& o) {
-    if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
-  });
-  return found;
-}
 
 double millisSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -31,6 +22,17 @@ double millisSince(Uint64 start) {
 }
 
 }  // namespace
+
+std::optional<Shortcut> keyShortcut(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT: return Shortcut::TurnLeft;
+    case SDLK_RIGHT: return Shortcut::TurnRight;
+    case SDLK_BACKSPACE:
+    case SDLK_DOWN: return Shortcut::StepBack;
+    case SDLK_ESCAPE: return Shortcut::Close;
+    default: return std::nullopt;
+  }
+}
 
 double peakMemoryMegabytes() {
   rusage usage{};
@@ -65,6 +67,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   EngineServices services{std::move(setup.prefs), std::move(audio), std::move(device), std::move(ads)};
   game->engine_ = std::make_unique<Engine>(std::move(services));
   Engine& engine = *game->engine_;
+  if (setup.prepareEngine) setup.prepareEngine(engine);
   audioOut->setLog(engine.log());
   game->device_->setLog(engine.log());
   game->adCard_ = std::make_unique<AdCard>(*game->ads_);
@@ -96,9 +99,7 @@ void DesktopGame::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) releasePointer(event.button.x, event.button.y);
       break;
-    case SDL_MOUSEMOTION:
-      if (pressAt_) pointer().move(window().toCanvas(event.motion.x, event.motion.y));
-      break;
+    case SDL_MOUSEMOTION: engine_->input().move(window().toCanvas(event.motion.x, event.motion.y)); break;
     default: break;
   }
 }
@@ -109,49 +110,41 @@ void DesktopGame::handleKey(SDL_Keycode key) {
     return;
   }
   if (adCard_->covering()) return;  // the ad has the screen
-  if (key == SDLK_ESCAPE) {
-    device_->pressBackKey();
-    return;
-  }
-  for (const KeyShortcut& shortcut : shortcuts_) {
-    if (shortcut.key != key) continue;
-    if (Object* button = findActiveButton(*engine_->scene(), shortcut.buttonObject)) clickButton(*button);
-  }
+  if (key == SDLK_ESCAPE) device_->pressBackKey();
+  const std::optional<Shortcut> shortcut = keyShortcut(key);
+  Scene* scene = engine_->scene();
+  if (shortcut && shortcuts_ && scene) pressShortcut(*shortcuts_, *shortcut, *scene);
 }
 
 void DesktopGame::pressPointer(int x, int y) {
   if (!window().insideCanvas(x, y)) return;
   const Vec2 at = window().toCanvas(x, y);
-  pressAt_ = at;
-  // An ad on screen is not the game's: the game sees no touch under it.
-  if (adCard_->covering()) return;
-  pointer().press(at);
+  // An ad on screen is not the game's: its card takes the press, the game sees no touch.
+  if (adCard_->covering()) {
+    adPressAt_ = at;
+    return;
+  }
+  engine_->input().press(at);
 }
 
 void DesktopGame::releasePointer(int x, int y) {
-  if (!pressAt_) return;
-  const Vec2 start = *pressAt_;
   const Vec2 at = window().toCanvas(x, y);
-  pressAt_.reset();
-  if (pointer().isDown()) pointer().release(at);
-  if (glm::length(at - start) <= kClickTravel) clicks_.push_back(start);
-}
-
-void DesktopGame::deliverClicks() {
-  std::vector<Vec2> clicks;
-  clicks.swap(clicks_);
-  for (const Vec2& at : clicks) {
-    if (adCard_->click(at)) continue;
-    if (Scene* scene = engine_->scene()) tapScreenPoint(*scene, at);
+  const std::optional<Vec2> adPress = std::exchange(adPressAt_, std::nullopt);
+  if (!adCard_->covering()) {
+    engine_->input().release(at);
+    return;
   }
+  // The ad came up during the press: the finger lifts, and the card takes the click.
+  const Vec2 start = adPress.value_or(engine_->pointer().pressPosition());
+  const bool pressed = adPress || engine_->pointer().isDown();
+  engine_->input().cancel(at);
+  if (pressed && glm::length(at - start) <= kTapTravel) adCard_->click(start);
 }
 
 void DesktopGame::step(float dt) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
-  deliverClicks();
   engine_->runFrame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
-  pointer().endFrame();
   shake_ = device_->shake(dt);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The game in a window: the engine on the desktop services, fed with the
 // window's events between frames, drawn after every frame. The left mouse
-// button is the finger: its press is the touch (the engine's pointer), and a
-// click (press and release close together) taps through the engine's picking,
-// canvas first, then the scene. Escape is the back key, F11 toggles full screen,
-// and a few keys press on-screen buttons, but only while they are shown.
+// button is the finger: it feeds the engine's pointer input, so its press is
+// the touch and a click (press and release close together) taps through the
+// engine's picking, canvas first, then the scene. F11 toggles full screen;
+// the arrow keys, Backspace and Escape press the on-screen buttons that the
+// game names for them (see keyShortcut), only while those are shown, and
+// Escape is also the back key.
 
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,21 +22,23 @@
 #include "engine/desktop/desktop_device.h"
 #include "engine/desktop/desktop_options.h"
 #include "engine/desktop/game_view.h"
+#include "engine/ui/shortcut_buttons.h"
 
 namespace engine::desktop {
 
-// A key that presses the button of a named canvas object.
-struct KeyShortcut {
-  SDL_Keycode key;
-  std::string buttonObject;
-};
+// The shortcut a key asks for: Left and Right turn, Backspace and Down step
+// back out of a close-up, Escape closes the panel on top (else steps back).
+std::optional<Shortcut> keyShortcut(SDL_Keycode key);
 
 struct DesktopGameSetup {
   DesktopOptions options;
   std::unique_ptr<PreferenceStore> prefs;
   std::unique_ptr<SceneSource> scenes;
   std::string firstScene;
-  std::vector<KeyShortcut> shortcuts;
+  // Which buttons the shortcuts press; without it the keys press nothing.
+  std::shared_ptr<const ShortcutButtons> shortcuts;
+  // Runs on the engine before its first scene loads (the game's own settings).
+  std::function<void(Engine&)> prepareEngine;
   std::string title = "Zephtara";
   // When the program started, for the time to the first drawn frame.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -75,21 +80,19 @@ class DesktopGame {
   void handleKey(SDL_Keycode key);
   void pressPointer(int x, int y);
   void releasePointer(int x, int y);
-  void deliverClicks();
   int runFrameStats();
   int runScreenshot();
 
   DesktopOptions options_;
   std::chrono::steady_clock::time_point started_;
-  std::vector<KeyShortcut> shortcuts_;
+  std::shared_ptr<const ShortcutButtons> shortcuts_;
   Log startLog_;  // pictures that fail before the engine exists
   std::unique_ptr<GameView> view_;
   std::unique_ptr<Engine> engine_;
   DesktopDevice* device_ = nullptr;
   WatchedAdNetwork* ads_ = nullptr;
   std::unique_ptr<AdCard> adCard_;
-  std::optional<Vec2> pressAt_;  // canvas point of the press in progress
-  std::vector<Vec2> clicks_;     // waiting for the next frame
+  std::optional<Vec2> adPressAt_;  // a press that the ad card on screen took
   Vec2 shake_{0.0f};
   bool quit_ = false;
 };

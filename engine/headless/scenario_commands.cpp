@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "engine/core/box_collider.h"
+#include "engine/graphics/graphics_components.h"
 #include "engine/headless/scenario_values.h"
 #include "engine/scene/field_codec.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/picking.h"
+#include "engine/ui/pointer.h"
 
 namespace engine::headless {
 
@@ -32,6 +34,7 @@ enum class Arg {
   Bool,
   StoreValue,
   Vector,
+  Color,
   Order,
   AdMode,
   Platform,
@@ -39,6 +42,8 @@ enum class Arg {
   Component,
   Field,
   Value,
+  MaterialProperty,
+  PropertyValue,  // follows its MaterialProperty
 };
 
 struct ArgDef {
@@ -71,6 +76,7 @@ long long integerArg(const ScriptToken& t) { return parseInteger(t.text).value_o
 double numberArg(const ScriptToken& t) { return parseNumber(t.text).value_or(0.0); }
 bool boolArg(const ScriptToken& t) { return parseBool(t.text).value_or(false); }
 Vec3 vectorArg(const ScriptToken& t) { return parseVector(t.text).value_or(Vec3{0.0f}); }
+Vec4 colorArg(const ScriptToken& t) { return parseColor(t.text).value_or(Vec4{0.0f}); }
 bool isIntegerValue(const ScriptToken& t) { return !t.quoted && parseInteger(t.text).has_value(); }
 
 const ClassInfo* classNamed(std::string_view name) { return registry().find(name); }
@@ -147,6 +153,9 @@ const std::vector<ArgForm>& argForms() {
       {Arg::Bool, [](const ScriptToken& t) { return !t.quoted && parseBool(t.text).has_value(); }, "true or false"},
       {Arg::StoreValue, fitsStoreValue, "an integer of 32 bits or a \"quoted\" string"},
       {Arg::Vector, [](const ScriptToken& t) { return parseVector(t.text).has_value(); }, "a vector [x, y, z]"},
+      {Arg::Color, [](const ScriptToken& t) { return parseColor(t.text).has_value(); }, "a colour [r, g, b, a]"},
+      {Arg::MaterialProperty, [](const ScriptToken& t) { return !t.quoted && !t.text.empty(); },
+       "color or the name of a float property"},
       {Arg::Order, [](const ScriptToken& t) { return parseOrder(t.text).has_value(); },
        "scene, reverse or shuffle:SEED"},
       {Arg::AdMode, [](const ScriptToken& t) { return parseAdMode(t.text).has_value(); },
@@ -178,7 +187,20 @@ std::optional<std::string> checkFieldArg(const CommandArgs& args, std::size_t i,
   return field ? checkFieldValue(*info, *field, t, scratch) : std::nullopt;
 }
 
+// A material's colour is a colour, every other property a number.
+constexpr std::string_view kColorProperty = "color";
+
+std::optional<std::string> checkPropertyValue(const CommandArgs& args, std::size_t i) {
+  const bool color = args[i - 1].text == kColorProperty;
+  const Arg kind = color ? Arg::Color : Arg::Number;
+  const auto& forms = argForms();
+  const auto form = std::find_if(forms.begin(), forms.end(), [&](const ArgForm& f) { return f.kind == kind; });
+  if (form->fits(args[i])) return std::nullopt;
+  return "expected " + form->wanted + " for " + args[i - 1].text + ", found " + describeValue(args[i]);
+}
+
 std::optional<std::string> checkArg(const CommandArgs& args, std::size_t i, Arg kind, Scene& scratch) {
+  if (kind == Arg::PropertyValue) return checkPropertyValue(args, i);
   const auto& forms = argForms();
   const auto form = std::find_if(forms.begin(), forms.end(), [&](const ArgForm& f) { return f.kind == kind; });
   if (form == forms.end()) return checkFieldArg(args, i, kind, scratch);
@@ -316,10 +338,19 @@ Outcome runStoreFlush(ScenarioSession& s, const CommandArgs&) {
   return kPassed;
 }
 
+// Where the collider's centre appears on the canvas, if it does.
+std::optional<Vec2> colliderOnCanvas(const Scene& scene, const Object& object, const BoxCollider& collider) {
+  return projectToCanvas(scene, Vec3(object.worldMatrix() * Vec4(collider.center, 1.0f)));
+}
+
+// The finger goes down where the object shows (the middle of the screen when
+// it does not), and the tap goes to the object itself.
 Outcome runTap(ScenarioSession& s, const CommandArgs& a) {
-  return withObject(s, a[0], [](Scene&, Object& object) -> Outcome {
+  return withObject(s, a[0], [&](Scene& scene, Object& object) -> Outcome {
     auto* collider = object.getComponent<BoxCollider>();
     if (!collider) return failure("a BoxCollider on " + object.path(), "none");
+    const std::optional<Vec2> shown = colliderOnCanvas(scene, object, *collider);
+    s.engine().input().touch(shown.value_or(Vec2(kCanvasWidth, kCanvasHeight) * 0.5f));
     if (collider->tap()) return kPassed;
     return failure(object.path() + " tappable",
                    object.activeInHierarchy() ? "its collider disabled" : "the object inactive");
@@ -330,23 +361,22 @@ Outcome runTapPoint(ScenarioSession& s, const CommandArgs& a) {
   ScenarioFailure why;
   Scene* scene = s.scene(why);
   if (!scene) return why;
-  tapScreenPoint(*scene, Vec2(static_cast<float>(numberArg(a[0])), static_cast<float>(numberArg(a[1]))));
+  s.engine().input().tap(Vec2(static_cast<float>(numberArg(a[0])), static_cast<float>(numberArg(a[1]))));
   return kPassed;
 }
 
 // Taps where the player would: the projected centre of the collider, through picking.
 Outcome runTapPick(ScenarioSession& s, const CommandArgs& a) {
-  return withObject(s, a[0], [](Scene& scene, Object& object) -> Outcome {
+  return withObject(s, a[0], [&](Scene& scene, Object& object) -> Outcome {
     auto* collider = object.getComponent<BoxCollider>();
     if (!collider) return failure("a BoxCollider on " + object.path(), "none");
-    const Vec3 centre = Vec3(object.worldMatrix() * Vec4(collider->center, 1.0f));
-    const std::optional<Vec2> point = projectToCanvas(scene, centre);
+    const std::optional<Vec2> point = colliderOnCanvas(scene, object, *collider);
     if (!point) return failure(object.path() + " in front of the camera", "it behind the camera, or no camera");
     if (!onCanvas(*point)) return failure(object.path() + " on screen", "its centre at " + describePoint(*point));
     const PickResult hit = pick(scene, *point);
     if (hit.object != &object)
       return failure("the tap at " + describePoint(*point) + " to reach " + object.path(), describePick(hit));
-    tapScreenPoint(scene, *point);
+    s.engine().input().tap(*point);
     return kPassed;
   });
 }
@@ -468,6 +498,64 @@ Outcome expectRotation(ScenarioSession& s, const CommandArgs& a) {
   });
 }
 
+Outcome expectScale(ScenarioSession& s, const CommandArgs& a) {
+  return withObject(s, a[0], [&](Scene&, Object& object) -> Outcome {
+    const Vec3 wanted = vectorArg(a[1]);
+    const Vec3 scale = object.localScale();
+    if (closeEnough(scale, wanted)) return kPassed;
+    return failure(object.path() + " scaled to " + formatVector(wanted), formatVector(scale));
+  });
+}
+
+// A colour or a named float of a material, already checked to fit the property.
+Outcome expectMaterialProperty(const Material& material, const std::string& what, const CommandArgs& a) {
+  const std::string& property = a[0].text;
+  if (property == kColorProperty) {
+    const Vec4 wanted = colorArg(a[1]);
+    if (closeEnough(material.color, wanted)) return kPassed;
+    return failure(what + " coloured " + formatColor(wanted), formatColor(material.color));
+  }
+  if (!material.hasFloat(property)) return failure(what + " to have the float " + property, "no such float");
+  const double wanted = numberArg(a[1]);
+  const float value = material.getFloat(property);
+  if (closeEnough(value, wanted)) return kPassed;
+  return failure(what + " " + property + " to be " + formatNumber(wanted), formatNumber(value));
+}
+
+CommandArgs afterObject(const CommandArgs& a) { return CommandArgs(a.begin() + 1, a.end()); }
+
+Outcome expectMaterial(ScenarioSession& s, const CommandArgs& a) {
+  return withObject(s, a[0], [&](Scene&, Object& object) -> Outcome {
+    const MeshRenderer* renderer = object.getComponent<MeshRenderer>();
+    if (!renderer)
+      return failure("a MeshRenderer on " + object.path(), "none; its components: " + componentNames(object));
+    if (!renderer->material) return failure("a material on " + object.path(), "none");
+    return expectMaterialProperty(*renderer->material, "the material of " + object.path(), afterObject(a));
+  });
+}
+
+Outcome expectSky(ScenarioSession& s, const CommandArgs& a) {
+  ScenarioFailure why;
+  Scene* scene = s.scene(why);
+  if (!scene) return why;
+  const MaterialRef& sky = scene->renderSettings().sky;
+  if (!sky) return failure("a sky material", "none");
+  return expectMaterialProperty(*sky, "the sky", a);
+}
+
+// The first sound started, then the second, in the same frame.
+Outcome expectSoundOrder(ScenarioSession& s, const CommandArgs& a) {
+  const auto sounds = soundsSince(s);
+  for (auto first = sounds.begin(); first != sounds.end(); ++first) {
+    if ((*first)->clip != a[0].text) continue;
+    const bool followed = std::any_of(first + 1, sounds.end(), [&](const PlayedSound* p) {
+      return p->clip == a[1].text && p->time == (*first)->time;
+    });
+    if (followed) return kPassed;
+  }
+  return failure("the sound " + a[0].text + " and then " + a[1].text + " in one frame", describeSounds(sounds));
+}
+
 Outcome expectLog(ScenarioSession& s, const CommandArgs& a) {
   if (logSeen(s, a[0].text)) return kPassed;
   return failure("the log line " + quoted(a[0].text), describeRecentLog(s));
@@ -555,6 +643,8 @@ Outcome expectAd(ScenarioSession& s, const CommandArgs& a) {
 
 constexpr ArgDef kObject{Arg::Name, "OBJECT"};
 constexpr ArgDef kKey{Arg::Name, "KEY"};
+constexpr ArgDef kProperty{Arg::MaterialProperty, "color|FLOAT"};
+constexpr ArgDef kPropertyValue{Arg::PropertyValue, "VALUE"};
 const std::vector<ArgDef> kFieldArgs = {
     kObject, {Arg::Component, "COMPONENT"}, {Arg::Field, "FIELD"}, {Arg::Value, "VALUE"}};
 
@@ -586,10 +676,14 @@ const std::vector<CommandDef>& commands() {
       {"expect self-active", {kObject, {Arg::Bool, "true|false"}}, 0, expectSelfActive},
       {"expect position", {kObject, {Arg::Vector, "[x,y,z]"}}, 0, expectPosition},
       {"expect rotation", {kObject, {Arg::Vector, "[x,y,z]"}}, 0, expectRotation},
+      {"expect scale", {kObject, {Arg::Vector, "[x,y,z]"}}, 0, expectScale},
+      {"expect material", {kObject, kProperty, kPropertyValue}, 0, expectMaterial},
+      {"expect sky", {kProperty, kPropertyValue}, 0, expectSky},
       {"expect log", {{Arg::Text, "\"LINE\""}}, 0, expectLog},
       {"expect no-log", {{Arg::Text, "\"LINE\""}}, 0, expectNoLog},
       {"expect sound", {{Arg::Name, "CLIP"}, {Arg::Number, "VOLUME"}}, 1, expectSound},
       {"expect no-sound", {{Arg::Name, "CLIP"}}, 0, expectNoSound},
+      {"expect sound-order", {{Arg::Name, "FIRST"}, {Arg::Name, "SECOND"}}, 0, expectSoundOrder},
       {"expect music", {{Arg::Name, "CLIP"}}, 0, expectMusic},
       {"expect no-music", {{Arg::Name, "CLIP"}}, 1, expectNoMusic},
       {"expect vibrations", {{Arg::Count, "N"}}, 0, expectVibrations},

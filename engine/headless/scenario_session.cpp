@@ -121,6 +121,7 @@ ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& se
   ads_ = parts.ads;
   if (observer_) observer_->wrapServices(parts);
   engine_ = std::make_unique<Engine>(std::move(parts.services));
+  if (settings.prepareEngine) settings.prepareEngine(*engine_);
   engine_->log().setEcho(settings.echoLog);
   audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);

@@ -2,6 +2,7 @@
 // One run of a scenario script: a fresh engine on the recording services, the
 // scene loads it caused, and the marks from which sounds and log lines count.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct ScenarioSettings {
   bool echoLog = true;    // engine log lines to stderr as they are written
   std::string assetsDir;  // where pictures and sounds named in field values are
   ScenarioObserver* observer = nullptr;
+  // Runs on each script's fresh engine before anything else (the game's own settings).
+  std::function<void(Engine&)> prepareEngine;
 };
 
 // Why a script line failed: printed as "expected E, found F", after the details.

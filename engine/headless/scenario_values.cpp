@@ -63,13 +63,17 @@ std::optional<bool> parseBool(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<Vec3> parseVector(std::string_view text) {
+namespace {
+
+// "[a, b, ...]" with exactly N numbers.
+template <int N>
+std::optional<glm::vec<N, float>> parseNumbers(std::string_view text) {
   if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
   std::string_view rest = text.substr(1, text.size() - 2);
-  Vec3 out{0.0f};
-  for (int i = 0; i < 3; ++i) {
+  glm::vec<N, float> out{0.0f};
+  for (int i = 0; i < N; ++i) {
     const std::size_t comma = rest.find(',');
-    if ((comma == std::string_view::npos) != (i == 2)) return std::nullopt;
+    if ((comma == std::string_view::npos) != (i == N - 1)) return std::nullopt;
     const std::optional<double> part = parseNumber(trimmed(rest.substr(0, comma)));
     if (!part) return std::nullopt;
     out[i] = static_cast<float>(*part);
@@ -77,6 +81,11 @@ std::optional<Vec3> parseVector(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::optional<Vec3> parseVector(std::string_view text) { return parseNumbers<3>(text); }
+std::optional<Vec4> parseColor(std::string_view text) { return parseNumbers<4>(text); }
 
 std::optional<OrderChoice> parseOrder(std::string_view text) {
   if (text == "scene") return OrderChoice{UpdateOrder::Scene, 0};
@@ -132,6 +141,14 @@ std::string formatNumber(double value) {
 std::string formatVector(const Vec3& value) {
   return "[" + formatNumber(value.x) + ", " + formatNumber(value.y) + ", " + formatNumber(value.z) + "]";
 }
+
+std::string formatColor(const Vec4& value) {
+  return "[" + formatNumber(value.r) + ", " + formatNumber(value.g) + ", " + formatNumber(value.b) + ", " +
+         formatNumber(value.a) + "]";
+}
+
+bool closeEnough(const Vec3& a, const Vec3& b) { return sameParts<3>(a, b); }
+bool closeEnough(const Vec4& a, const Vec4& b) { return sameParts<4>(a, b); }
 
 std::string quoted(std::string_view text) {
   const std::string written = quoteForScript(text);

@@ -25,6 +25,7 @@ std::optional<long long> parseInteger(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);  // finite only
 std::optional<bool> parseBool(std::string_view text);      // "true" or "false"
 std::optional<Vec3> parseVector(std::string_view text);    // "[x, y, z]"
+std::optional<Vec4> parseColor(std::string_view text);     // "[r, g, b, a]"
 
 struct OrderChoice {
   UpdateOrder order = UpdateOrder::Scene;
@@ -38,10 +39,14 @@ std::optional<std::string> nearestName(std::string_view text, const std::vector<
 
 std::string formatNumber(double value);
 std::string formatVector(const Vec3& value);
+std::string formatColor(const Vec4& value);
 std::string quoted(std::string_view text);  // always in quotes, escaped as a script writes it
 std::string joined(const std::vector<std::string>& parts, std::string_view separator = ", ");
 
 bool closeEnough(double a, double b);
+// Part by part.
+bool closeEnough(const Vec3& a, const Vec3& b);
+bool closeEnough(const Vec4& a, const Vec4& b);
 // The angle between two rotations in degrees (a rotation and its negation are equal).
 double angleBetween(const Quat& a, const Quat& b);
 

@@ -1,9 +1,12 @@
 #include "engine/ui/pointer.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
 void Pointer::press(Vec2 canvasPoint) {
   position_ = canvasPoint;
+  pressPosition_ = canvasPoint;
   down_ = true;
   pressed_ = true;
 }
@@ -20,9 +23,31 @@ void Pointer::endFrame() {
   released_ = false;
 }
 
-Pointer& pointer() {
-  static Pointer instance;
-  return instance;
+void PointerInput::press(Vec2 canvasPoint) { pointer_.press(canvasPoint); }
+
+void PointerInput::move(Vec2 canvasPoint) {
+  if (pointer_.isDown()) pointer_.move(canvasPoint);
+}
+
+std::optional<PickResult> PointerInput::release(Vec2 canvasPoint) {
+  if (!pointer_.isDown()) return std::nullopt;
+  const Vec2 start = pointer_.pressPosition();
+  pointer_.release(canvasPoint);
+  Scene* scene = engine_.scene();
+  if (!scene || glm::length(canvasPoint - start) > kTapTravel) return std::nullopt;
+  return tapScreenPoint(*scene, start);
+}
+
+void PointerInput::cancel(Vec2 canvasPoint) { pointer_.release(canvasPoint); }
+
+void PointerInput::touch(Vec2 canvasPoint) {
+  press(canvasPoint);
+  cancel(canvasPoint);
+}
+
+PickResult PointerInput::tap(Vec2 canvasPoint) {
+  press(canvasPoint);
+  return release(canvasPoint).value_or(PickResult{});
 }
 
 }  // namespace engine

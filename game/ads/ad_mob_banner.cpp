@@ -9,25 +9,27 @@ namespace game {
 
 namespace {
 
-// Empty again once its object is gone, so a new engine starts without one.
-engine::ComponentRef<AdMobBanner>& liveBanner() {
-  static engine::ComponentRef<AdMobBanner> banner;
-  return banner;
-}
+// The one live banner placement of an engine; empty again once its object is gone.
+struct LiveBanner {
+  engine::ComponentRef<AdMobBanner> placement;
+};
 
 }  // namespace
 
-const engine::ComponentRef<AdMobBanner>& AdMobBanner::instance() { return liveBanner(); }
+const engine::ComponentRef<AdMobBanner>& AdMobBanner::instance(engine::Engine& engine) {
+  return engine.state().get<LiveBanner>().placement;
+}
 
 void AdMobBanner::start() {
-  if (liveBanner()) {
+  engine::ComponentRef<AdMobBanner>& live = engine().state().get<LiveBanner>().placement;
+  if (live) {
     scene().destroy(object());
     return;
   }
-  liveBanner() = this;
+  live = this;
   object().markSurviveSceneChange();
   ads::initialize(engine());
-  bannerView = engine().ads().createBanner(gameSettings().bannerUnitId, engine::BannerSize::Standard,
+  bannerView = engine().ads().createBanner(gameSettings(engine()).bannerUnitId, engine::BannerSize::Standard,
                                            engine::BannerPosition::Bottom);
   if (bannerView) bannerView->load(engine::AdRequest{});
 }

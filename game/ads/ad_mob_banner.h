@@ -1,6 +1,6 @@
 #pragma once
 // The banner at the bottom of the screen: the first banner placement to start
-// stays for the whole run; any later one removes itself.
+// stays for the whole run of its engine; any later one removes itself.
 
 #include <memory>
 
@@ -14,8 +14,8 @@ class AdMobBanner : public engine::Component {
  public:
   void start() override;
 
-  // The live banner placement, empty until one has started.
-  static const engine::ComponentRef<AdMobBanner>& instance();
+  // The engine's live banner placement, empty until one has started.
+  static const engine::ComponentRef<AdMobBanner>& instance(engine::Engine& engine);
 
   static void describe(engine::ClassBuilder<AdMobBanner>& c);
 

@@ -25,7 +25,7 @@ auto onPlacement(Self self, F f) {
 AdMobInterStitial::~AdMobInterStitial() { ads::release(interstitialAd); }
 
 void AdMobInterStitial::start() {
-  _adUnitId = gameSettings().interstitialUnitId;
+  _adUnitId = gameSettings(engine()).interstitialUnitId;
   ads::initialize(engine());
   LoadInterstitialAd();
 }
@@ -33,7 +33,7 @@ void AdMobInterStitial::start() {
 void AdMobInterStitial::LoadInterstitialAd() {
   ads::release(interstitialAd);
   engine::AdRequest request;
-  request.keywords.push_back(gameSettings().interstitialKeyword);
+  request.keywords.push_back(gameSettings(engine()).interstitialKeyword);
   engine().ads().loadInterstitial(
       _adUnitId, request,
       ads::answerFor<engine::InterstitialAd>(

@@ -21,7 +21,7 @@ using Self = engine::ComponentRef<AdMobReward>;
 AdMobReward::~AdMobReward() { ads::release(rewardedAd); }
 
 void AdMobReward::start() {
-  _adUnitId = gameSettings().rewardedUnitId;
+  _adUnitId = gameSettings(engine()).rewardedUnitId;
   startLoading();
 }
 

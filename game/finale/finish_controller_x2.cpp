@@ -246,7 +246,7 @@ void FinishController_X2::OnClickButton_ToOpening() { engine().requestSceneLoad(
 
 // Only an https address leaves the game, and never through a shell.
 void FinishController_X2::OnClickButton_ToHyouka() {
-  engine().device().openWebAddress(gameSettings().reviewPageAddress);
+  engine().device().openWebAddress(gameSettings(engine()).reviewPageAddress);
 }
 
 void addFinaleSceneRules(engine::SceneLibrary& library) { library.addRule(checkLastSystem); }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/device/device_services.h"
 
 namespace game {
@@ -28,10 +29,10 @@ constexpr Entry kEntries[] = {
     {"review_page", &GameSettings::reviewPageAddress, engine::isSafeWebAddress, "is not a plain https address"},
 };
 
-GameSettings& current() {
-  static GameSettings settings = defaultGameSettings();
-  return settings;
-}
+// An engine's settings, kept in its state.
+struct SettingsInUse {
+  GameSettings settings = defaultGameSettings();
+};
 
 // A string value, or empty with why set.
 std::string textOf(const YAML::Node& node, std::string& why) {
@@ -104,15 +105,17 @@ GameSettings readGameSettings(const std::filesystem::path& file, std::vector<std
   return parseGameSettings(text.str(), problems);
 }
 
-const GameSettings& gameSettings() { return current(); }
+const GameSettings& gameSettings(engine::Engine& engine) { return engine.state().get<SettingsInUse>().settings; }
 
-void useGameSettings(GameSettings settings) { current() = std::move(settings); }
+void useGameSettings(engine::Engine& engine, GameSettings settings) {
+  engine.state().get<SettingsInUse>().settings = std::move(settings);
+}
 
-std::vector<std::string> loadGameSettings(const std::filesystem::path& file) {
-  std::vector<std::string> problems;
-  useGameSettings(readGameSettings(file, problems));
-  for (std::string& problem : problems) problem = file.string() + ": " + problem;
-  return problems;
+GameSettings loadGameSettings(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  std::vector<std::string> own;
+  GameSettings settings = readGameSettings(file, own);
+  for (std::string& problem : own) problems.push_back(file.string() + ": " + problem);
+  return settings;
 }
 
 }  // namespace game

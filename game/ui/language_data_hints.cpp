@@ -32,9 +32,10 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     // paper shows.
     {"部屋-A1の\n南側の木箱の「シャベル」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Aと部屋-A1の\n２枚の「紙の切れ端」を合成\n<size=80><color=#ff7f50>↓</color></"
-     "size>\n×印の場所を掘ると・・・",
+     "size>\n部屋-Aの×印の場所を掘ると・・・",
      "[shovel] from the crate on the south side\nin Room-A1\n<size=80><color=#ff7f50>＋</color></size>\ncombine the "
-     "two [scraps of paper]\nin Room-A and Room-A1\n<size=80><color=#ff7f50>↓</color></size>\ndig at the ×..."},
+     "two [scraps of paper]\nin Room-A and Room-A1\n<size=80><color=#ff7f50>↓</color></size>\ndig at the × in "
+     "Room-A..."},
     // 5 A: key from the dug hole, on the keyhole of the south box.
     {"部屋-Aの\n掘った穴の中の「小さな鍵」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Aの\n南側の箱の引き出しの「鍵穴」\n<size=80><color=#ff7f50>↓</color></size>\n引き出しが・・・",
@@ -87,12 +88,12 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     // 14 B, B2: big bait combined with the chopping board and kitchen knife in B2.
     {"部屋-Bの\n東側の箱の「大きなエサ」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-B2の\n南側の「まな板と包丁」\n<size=80><color=#ff7f50>↓</color></size>\n小さく切ると・・・",
-     "[big bait] from the east box\nin Room-B\n<size=80><color=#ff7f50>＋</color></size>\n[chopping board and kitchen "
-     "knife] on the south side\nin Room-B2\n<size=80><color=#ff7f50>↓</color></size>\ncut it small..."},
+     "[lump of fish food] from the east box\nin Room-B\n<size=80><color=#ff7f50>＋</color></size>\n[chopping board and "
+     "kitchen knife] on the south side\nin Room-B2\n<size=80><color=#ff7f50>↓</color></size>\ncut it small..."},
     // 15 B: branch whose hiding place the telescope shows, on the big leaves floating in the central pond.
-    {"部屋-Bの\n東側の台にのせた「望遠鏡」で\n見つける「枝」\n<size=80><color=#ff7f50>＋</color></"
+    {"部屋-Bの\n東側の台の「望遠鏡」で見える\nB1へのドアの上の棚の「枝」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Bの\n中央の池に浮かぶ「大きな葉」\n<size=80><color=#ff7f50>↓</color></size>\n葉をよけると・・・",
-     "[branch], found with the [spyglass]\non the stand on the east side\nin "
+     "[branch] on the ledge above the door to B1,\nseen with the [spyglass] on the east stand\nin "
      "Room-B\n<size=80><color=#ff7f50>＋</color></size>\nbig [leaves] floating in the central pond\nin "
      "Room-B\n<size=80><color=#ff7f50>↓</color></size>\npush them apart..."},
     // 16 A1, B: knife on the plants covering objects on the west side.
@@ -114,7 +115,7 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     {"部屋-B2の\n「小さなエサ」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Bの\n中央の池の「魚」\n<size=80><color=#ff7f50>↓</color></"
      "size>\n部屋-Bの北側の箱の\n「ボタン」を食べた順番に・・・",
-     "[small bait]\nin Room-B2\n<size=80><color=#ff7f50>＋</color></size>\nthe [fish] in the central pond\nin "
+     "[cut-up fish food]\nin Room-B2\n<size=80><color=#ff7f50>＋</color></size>\nthe [fish] in the central pond\nin "
      "Room-B\n<size=80><color=#ff7f50>↓</color></size>\n[press the buttons in the order they eat]\non the box on the "
      "north side of Room-B"},
     // 20 B: gold key 1 on keyhole 1 in the north wall.
@@ -212,8 +213,8 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     // 36 D1: slide puzzle on the north box.
     {"部屋-D1の\n北側の箱の「スライドパズル」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n\n絵を合せる\n<size=80><color=#ff7f50>↓</color></size>\n箱が・・・",
-     "[slide puzzle] box on the north side\nin Room-D1\n<size=80><color=#ff7f50>＋</color></size>\nmatch "
-     "pictures\n\n<size=80><color=#ff7f50>↓</color></size>\nthe box..."},
+     "[slide puzzle] box on the north side\nin Room-D1\n<size=80><color=#ff7f50>＋</color></size>\nmatch the "
+     "picture\n\n<size=80><color=#ff7f50>↓</color></size>\nthe box..."},
     // 37 D1, D: paper with digital-number formulas, on the letter dial of the south box of D.
     {"部屋-D1の\n北側の箱の「デジタル数字の紙」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Dの\n南側の箱の「文字ダイヤル」\n<size=80><color=#ff7f50>↓</color></"
@@ -250,10 +251,10 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     // the south box of D1 in order.
     {"部屋-D2の\n暖炉の「金の鍵」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Dの\nスフィンクスの横の「鍵穴」\n<size=80><color=#ff7f50>↓</color></"
-     "size>\n首飾りが光る順に\n部屋-D1の南側の箱の\n「ボタン」を・・・",
+     "size>\n首飾りのランプが光る順に\n部屋-D1の南側の箱の\n「ボタン」を・・・",
      "[gold key] from the fireplace\nin Room-D2\n<size=80><color=#ff7f50>＋</color></size>\n[keyhole] beside the "
-     "sphinx\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\n[press the buttons in the order the collar "
-     "lights]\non the box on the south side of Room-D1"},
+     "sphinx\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\n[press the buttons] in the order\nthe collar's "
+     "lamps light up,\non the box on the south side of Room-D1"},
     // 43 D1, D: black lever on the box in front of the north pond of D.
     {"部屋-D1の\n南側の箱の「黒いレバー」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Dの\n北の池の前の「レバーの箱」\n<size=80><color=#ff7f50>↓</color></size>\nレバーを差すと・・・",
@@ -265,9 +266,9 @@ const std::array<HintText, kHintCount> kHintTexts = {{
      "[gold lever] from the fountain\nin Room-D\n<size=80><color=#ff7f50>＋</color></size>\n[lever box] in front of "
      "the north pond\nin Room-D\n<size=80><color=#ff7f50>↓</color></size>\nthe pond..."},
     // 45 E: paper on the west wall, with the lit torch.
-    {"部屋-Eの\n西の壁の白い「紙」\n<size=80><color=#ff7f50>＋</color></"
+    {"部屋-Eの\n西の壁のしみのある白い「紙」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n\n火のついた「松明」\n<size=80><color=#ff7f50>↓</color></size>\nあぶると・・・",
-     "blank [paper] on the west wall\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[lit "
+     "blank [paper] with brown marks on the west wall\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[lit "
      "torch]\n\n<size=80><color=#ff7f50>↓</color></size>\nhold it to the flame..."},
     // 46 E: burnt paper with four pictograms, on the pictogram dial of the north door.
     {"部屋-Eの\n西の壁の「焦げた紙」\n<size=80><color=#ff7f50>＋</color></"
@@ -294,13 +295,13 @@ const std::array<HintText, kHintCount> kHintTexts = {{
     // 50 E: wooden hammer under the fallen leaves in the north-east, on the heap of pebbles in the north-east.
     {"部屋-Eの\n北東の落ち葉の下の「木のハンマー」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Eの\n北東の「小石の山」\n<size=80><color=#ff7f50>↓</color></size>\n叩くと・・・",
-     "[wood hammer] under the leaves in the north-east\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[heap of "
-     "pebbles] in the north-east\nin Room-E\n<size=80><color=#ff7f50>↓</color></size>\nhit it..."},
+     "[wooden mallet] under the leaves in the north-east\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[heap "
+     "of pebbles] in the north-east\nin Room-E\n<size=80><color=#ff7f50>↓</color></size>\nhit it..."},
     // 51 E: gold key on the four objects on the north side.
     {"部屋-Eの\n小石の山の「金の鍵」\n<size=80><color=#ff7f50>＋</color></"
-     "size>\n部屋-Eの\n北側の４つの「物体」\n<size=80><color=#ff7f50>↓</color></size>\n形が・・・",
-     "[gold key] from the heap of pebbles\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\nthe four [objects] on "
-     "the north side\nin Room-E\n<size=80><color=#ff7f50>↓</color></size>\ntheir shapes..."},
+     "size>\n部屋-Eの\n北側の石の梁の端の「鍵穴」\n<size=80><color=#ff7f50>↓</color></size>\n梁の形が・・・",
+     "[gold key] from the heap of pebbles\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[keyhole] of the "
+     "stone beam on the north side\nin Room-E\n<size=80><color=#ff7f50>↓</color></size>\nthe beam's shapes..."},
     // 52 E: changed shapes of the four objects, on the symbol dial of the small central pyramid.
     {"部屋-Eの\n北側の４つの「物体」の新しい形\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-Eの\n中央の小さなピラミッドの\n「記号ダイヤル」\n<size=80><color=#ff7f50>↓</color></"
@@ -323,10 +324,10 @@ const std::array<HintText, kHintCount> kHintTexts = {{
      "door\nin Room-E1\n<size=80><color=#ff7f50>↓</color></size>\nthe door..."},
     // 55 E, E2: gold key 2 on the keyhole of the east coffin in E2.
     {"部屋-Eの\n西側の箱の「棺の模様の金の鍵」\n<size=80><color=#ff7f50>＋</color></"
-     "size>\n部屋-E2の\n東の棺の「鍵穴」\n<size=80><color=#ff7f50>↓</color></size>\n棺が・・・",
-     "[gold key with a coffin pattern] from the west box\nin "
-     "Room-E\n<size=80><color=#ff7f50>＋</color></size>\n[keyhole] of the coffin on the east side\nin "
-     "Room-E2\n<size=80><color=#ff7f50>↓</color></size>\nthe coffin..."},
+     "size>\n部屋-E2の\nエレベーターで上がった先の\n東の棺の「鍵穴」\n<size=80><color=#ff7f50>↓</color></"
+     "size>\n棺が・・・",
+     "[gold key with a coffin pattern] from the west box\nin Room-E\n<size=80><color=#ff7f50>＋</color></size>\nride "
+     "the lift up: [keyhole] of the east coffin\nin Room-E2\n<size=80><color=#ff7f50>↓</color></size>\nthe coffin..."},
     // 56 E2: paper on the coffin lid, read upside down, on the letter dial on the east side.
     {"部屋-E2の\n東の棺のふたの裏の「紙」\n<size=80><color=#ff7f50>＋</color></"
      "size>\n部屋-E2の\n東の壁の「文字ダイヤル」\n<size=80><color=#ff7f50>↓</color></size>\n逆さまに読むと・・・",

@@ -22,8 +22,9 @@ void setRingAlpha(engine::Object& ring, float alpha) {
 }  // namespace
 
 void ScreenPointController::update() {
-  if (!engine::pointer().pressedThisFrame()) return;
-  showRingAt(engine::pointer().position());
+  const engine::Pointer& pointer = engine().pointer();
+  if (!pointer.pressedThisFrame()) return;
+  showRingAt(pointer.position());
 }
 
 void ScreenPointController::showRingAt(engine::Vec2 canvasPoint) const {

@@ -8,7 +8,6 @@
 #include "engine/desktop/mesh_shapes.h"
 #include "engine/desktop/scene_target.h"
 #include "engine/ui/canvas_size.h"
-#include "engine/ui/pointer.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -63,24 +62,6 @@ TEST(Letterbox, WindowOpensPortraitAndFitsTheScreen) {
     EXPECT_LE(size.height, s.usableH);
     EXPECT_NEAR(static_cast<float>(size.width) / size.height, kCanvasWidth / kCanvasHeight, 0.01f);
   }
-}
-
-TEST(Pointer, EdgesLastOneFrameAndAReleaseWithoutPressIsNoEdge) {
-  Pointer p;
-  p.release({5, 5});
-  EXPECT_FALSE(p.releasedThisFrame());
-  p.press({100, 200});
-  EXPECT_TRUE(p.pressedThisFrame());
-  EXPECT_TRUE(p.isDown());
-  EXPECT_EQ(p.position(), Vec2(100, 200));
-  p.endFrame();
-  EXPECT_FALSE(p.pressedThisFrame());
-  EXPECT_TRUE(p.isDown());
-  p.release({110, 190});
-  EXPECT_TRUE(p.releasedThisFrame());
-  EXPECT_FALSE(p.isDown());
-  p.endFrame();
-  EXPECT_FALSE(p.releasedThisFrame());
 }
 
 TEST(FrameStatsFigures, MedianAndNinetyFifthPercentile) {

@@ -26,6 +26,18 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
+// Turning left presses the scene's objects named Button_MoveL.
+struct LeftButtons : ShortcutButtons {
+  std::vector<Object*> buttonsFor(Shortcut shortcut, const Scene& scene) const override {
+    std::vector<Object*> found;
+    if (shortcut != Shortcut::TurnLeft) return found;
+    scene.forEachObject([&](Object& o) {
+      if (o.name() == "Button_MoveL") found.push_back(&o);
+    });
+    return found;
+  }
+};
+
 // One window for all the tests (opening one is slow on the software
 // renderer); each test starts on a freshly loaded demo scene.
 class DesktopWindowTest : public ::testing::Test {
@@ -40,7 +52,7 @@ class DesktopWindowTest : public ::testing::Test {
     setup.scenes =
         std::make_unique<SceneLibrary>(SceneLibraryOptions{source + "/" + kSourceDemoDir, source + "/assets"});
     setup.firstScene = kDemoSceneName;
-    setup.shortcuts = {{SDLK_LEFT, "Button_MoveL"}};
+    setup.shortcuts = std::make_shared<LeftButtons>();
     std::string error;
     shared = DesktopGame::create(std::move(setup), error).release();
     if (!shared) openError = error;
@@ -230,10 +242,10 @@ TEST_F(DesktopWindowTest, ADragIsATouchButNoClick) {
   mouse(SDL_MOUSEBUTTONDOWN, from);
   game->step(kStep);
   // During the frame after the press the pointer reads as pressed at its point.
-  EXPECT_TRUE(pointer().isDown());
+  EXPECT_TRUE(game->engine().pointer().isDown());
   mouse(SDL_MOUSEBUTTONUP, from + Vec2(200, 0));
   frames(1);
-  EXPECT_FALSE(pointer().isDown());
+  EXPECT_FALSE(game->engine().pointer().isDown());
   EXPECT_TRUE(counter().taps.empty());
 }
 
@@ -245,9 +257,9 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
     bool sawPress = false;
     Vec2 where{0.0f};
     void update() override {
-      if (!pointer().pressedThisFrame()) return;
+      if (!engine().pointer().pressedThisFrame()) return;
       sawPress = true;
-      where = pointer().position();
+      where = engine().pointer().position();
     }
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();

@@ -51,6 +51,10 @@ class Beeper : public Component {
   void OpenPage() { engine().device().openWebAddress("https://example.com/review"); }
   void GoSecond() { engine().requestSceneLoad("Second"); }
   void GoBroken() { engine().requestSceneLoad("Broken"); }
+  void Chord() {
+    engine().audio().playOneShot(SoundClip{"low", ""}, 1.0f);
+    engine().audio().playOneShot(SoundClip{"high", ""}, 1.0f);
+  }
 
   static void describe(ClassBuilder<Beeper>& c) {
     c.field("count", &Beeper::count)
@@ -61,7 +65,19 @@ class Beeper : public Component {
         .method("Beep", &Beeper::Beep)
         .method("OpenPage", &Beeper::OpenPage)
         .method("GoSecond", &Beeper::GoSecond)
-        .method("GoBroken", &Beeper::GoBroken);
+        .method("GoBroken", &Beeper::GoBroken)
+        .method("Chord", &Beeper::Chord);
+  }
+};
+
+// Logs each press of the pointer that a frame sees, as the touch ring watches it.
+class PressWatcher : public Component {
+ public:
+  void update() override {
+    const Pointer& p = engine().pointer();
+    if (p.pressedThisFrame())
+      engine().log().info("pressed at " + std::to_string(static_cast<int>(p.position().x)) + " " +
+                          std::to_string(static_cast<int>(p.position().y)));
   }
 };
 
@@ -107,6 +123,17 @@ void buildSample(Scene& scene) {
   Object& cover = scene.createObject("Cover", &canvas);
   cover.addComponent<UiRect>().sizeDelta = Vec2(1080.0f, 1920.0f);
   cover.addComponent<Image>().raycastTarget = false;
+  button(scene, canvas, "Chord", Vec2(0, 800), beeper, "Chord");
+  scene.createObject("Watcher").addComponent<PressWatcher>();
+  Object& lamp = scene.createObject("Lamp");
+  lamp.setLocalScale(Vec3(2.0f, 1.0f, 0.5f));
+  auto look = std::make_shared<Material>();
+  look->color = Vec4(1.0f, 0.5f, 0.0f, 1.0f);
+  look->setFloat("_Glow", 2.0f);
+  lamp.addComponent<MeshRenderer>().material = look;
+  auto sky = std::make_shared<Material>();
+  sky->setFloat("_Rotation", 30.0f);
+  scene.renderSettings().sky = sky;
 }
 
 // Scenes built in code, by name; problems make a load fail.
@@ -135,6 +162,7 @@ class ScenarioRunnerTest : public ::testing::Test {
   ScenarioRunnerTest() {
     registerEngineComponents();
     registry().add<Beeper>("Beeper");
+    registry().add<PressWatcher>("PressWatcher");
     scenes.builders["Sample"] = [](Scene& s, std::vector<SceneProblem>&) { buildSample(s); };
     scenes.builders["Second"] = [](Scene& s, std::vector<SceneProblem>&) { s.createObject("Only"); };
     scenes.builders["Broken"] = [](Scene&, std::vector<SceneProblem>& problems) {
@@ -235,6 +263,16 @@ TEST_F(ScenarioRunnerTest, AFailureNamesTheLineWhatWasExpectedAndWhatWasFound) {
       {"set Camera Beeper count 1", "expected a Beeper on /Camera, found none; its components: Camera"},
       {"expect position Box [0, 0, 4]", "expected /Box at [0, 0, 4], found [0, 0, 5]"},
       {"expect rotation Turned [10.5, 20, 30]", "expected /Turned turned to [10.5, 20, 30], found [10, 20, 30]"},
+      {"expect scale Lamp [2, 1, 0.6]", "expected /Lamp scaled to [2, 1, 0.6], found [2, 1, 0.5]"},
+      {"expect material Lamp color [1, 0.5, 0, 0.5]",
+       "expected the material of /Lamp coloured [1, 0.5, 0, 0.5], found [1, 0.5, 0, 1]"},
+      {"expect material Lamp _Glow 3", "expected the material of /Lamp _Glow to be 3, found 2"},
+      {"expect material Lamp _Rotation 0",
+       "expected the material of /Lamp to have the float _Rotation, found no such float"},
+      {"expect material Box color [1, 1, 1, 1]",
+       "expected a MeshRenderer on /Box, found none; its components: Beeper, BoxCollider"},
+      {"expect sky _Rotation 31", "expected the sky _Rotation to be 31, found 30"},
+      {"expect sound-order theme beep", "expected the sound theme and then beep in one frame, found theme (1)"},
       {"expect log \"nothing\"", "expected the log line \"nothing\", found it not among 1 line; the last: \"ready\""},
       {"expect no-log ready", "expected no log line \"ready\", found it"},
       {"expect sound beep", "expected the sound beep, found theme (1)"},
@@ -263,7 +301,7 @@ TEST_F(ScenarioRunnerTest, ObjectsAreFoundByPathOrByAUniqueName) {
       {"tap /Rooms/C/Door", "expected an object /Rooms/C/Door, found none; the children of /Rooms are A, B"},
       {"tap /Nowhere",
        "expected an object /Nowhere, found none; the scene's roots are Camera, Box, Hidden, Behind, "
-       "Aside, Turned, Rooms, Canvas"},
+       "Aside, Turned, Rooms, Canvas, Watcher, Lamp"},
       {"tap box", "expected an object named box, found none; similar: /Box"},
       {"tap Bx", "expected an object named Bx, found none"},
   };
@@ -336,6 +374,14 @@ TEST_F(ScenarioRunnerTest, ASyntaxErrorSaysWhatIsWrong) {
       {"ads none", "ads offline|fill|no-fill|not-ready: expected offline, fill, no-fill or not-ready, found none"},
       {"platform ios", "platform android|iphone|desktop: expected android, iphone or desktop, found ios"},
       {"expect position Box [1, 2]", "expect position [x,y,z]: expected a vector [x, y, z], found [1, 2]"},
+      {"expect scale Box 2", "expect scale [x,y,z]: expected a vector [x, y, z], found 2"},
+      {"expect material Box color [1, 1]",
+       "expect material VALUE: expected a colour [r, g, b, a] for color, found [1, 1]"},
+      {"expect material Box _Rotation [1, 2, 3]",
+       "expect material VALUE: expected a number for _Rotation, found [1, 2, 3]"},
+      {"expect material Box \"\" 1", "expect material color|FLOAT: expected color or the name of a float property"},
+      {"expect sky _Rotation", "expect sky takes 2 arguments (expect sky color|FLOAT VALUE), found 1"},
+      {"expect sound-order low", "expect sound-order takes 2 arguments (expect sound-order FIRST SECOND), found 1"},
       {"expect active Box yes", "expect active true|false: expected true or false, found yes"},
       {"expect ad video", "expect ad interstitial|rewarded|none: expected interstitial, rewarded or none, found video"},
   };
@@ -380,6 +426,45 @@ TEST_F(ScenarioRunnerTest, TapPickTapsOnlyWhatThePlayerWouldHit) {
     EXPECT_THAT(err.str(), StartsWith(c.found)) << c.line;
   }
   EXPECT_TRUE(runOnSample("tap-point 540 960\ntap-pick Box\nexpect field Box Beeper count 2")) << err.str();
+}
+
+// The taps press the pointer at their point for the next frame, as a click of the mouse does.
+TEST_F(ScenarioRunnerTest, TapsPressThePointerWhereTheyTap) {
+  EXPECT_TRUE(runOnSample(R"(tap-point 100 200
+expect no-log "pressed at 100 200"
+frames 1
+expect log "pressed at 100 200"
+clear-log
+frames 1
+expect no-log "pressed at 100 200"
+tap-pick Box
+frames 1
+expect log "pressed at 540 960"
+expect field Box Beeper count 1
+clear-log
+tap Box
+frames 1
+expect log "pressed at 540 960"
+expect field Box Beeper count 2
+)")) << err.str();
+}
+
+TEST_F(ScenarioRunnerTest, ScaleMaterialsTheSkyAndTheOrderOfSounds) {
+  EXPECT_TRUE(runOnSample(R"(expect scale Lamp [2, 1, 0.50001]
+expect material Lamp color [1, 0.5, 0, 1]
+expect material /Lamp _Glow 2
+expect sky _Rotation 30
+click Chord
+expect sound-order low high
+)")) << err.str();
+  EXPECT_FALSE(runOnSample("click Chord\nexpect sound-order high low"));
+  EXPECT_EQ(err.str(),
+            "t.scn:4: expected the sound high and then low in one frame, found theme (1), low (1), high (1)\n");
+  // Both sounds, but a frame apart.
+  EXPECT_FALSE(
+      runOnSample("click Chord\nframes 1\nclear-sounds\nclick Chord\nexpect sound-order low high\n"
+                  "clear-sounds\ntap Box\nframes 1\nclick Chord\nexpect sound-order beep low"));
+  EXPECT_THAT(err.str(), StartsWith("t.scn:12: expected the sound beep and then low in one frame"));
 }
 
 TEST_F(ScenarioRunnerTest, EachScriptGetsAFreshEngineAndStore) {

@@ -88,17 +88,14 @@ class TouchRing : public ::testing::Test {
     ring_->setActive(false);
     scene.createObject("Watcher").addComponent<game::ScreenPointController>().ImagePointer = ring_;
   }
-  void TearDown() override { engine::pointer().endFrame(); }
-
   void press(engine::Vec2 at) {
-    engine::pointer().press(at);
+    engine_->input().press(at);
     frames(1);
-    engine::pointer().release(at);
+    engine_->input().release(at);
   }
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
       engine_->runFrame(kStep);
-      engine::pointer().endFrame();
     }
   }
   float alpha() const { return ring_->getComponent<engine::Image>()->color.a; }

@@ -6,7 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/engine.h"
+#include "engine/core/engine_components.h"
+#include "engine/core/object.h"
+#include "engine/headless/headless_services.h"
+#include "game/ads/ad_mob_banner.h"
 #include "game/flow/game_settings.h"
+#include "game/game_components.h"
 
 namespace {
 
@@ -64,16 +70,58 @@ TEST(GameSettings, UnreadableTextGivesTheDefaults) {
 
 TEST(GameSettings, AbsentFileGivesTheDefaultsQuietly) {
   const auto missing = std::filesystem::temp_directory_path() / "zeph-no-such-dir" / "settings.yaml";
-  const std::vector<std::string> problems = game::loadGameSettings(missing);
+  std::vector<std::string> problems;
+  const GameSettings s = game::loadGameSettings(missing, problems);
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(game::gameSettings().rewardedUnitId, game::defaultGameSettings().rewardedUnitId);
+  EXPECT_EQ(s.rewardedUnitId, game::defaultGameSettings().rewardedUnitId);
 }
 
 // The file the game ships with is complete and usable as it stands.
 TEST(GameSettings, ShippedFileIsComplete) {
-  const std::vector<std::string> problems = game::loadGameSettings(ZEPH_SOURCE_DIR "/config/settings.yaml");
+  std::vector<std::string> problems;
+  game::loadGameSettings(ZEPH_SOURCE_DIR "/config/settings.yaml", problems);
   EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
-  game::useGameSettings(game::defaultGameSettings());
+}
+
+// Two engines in one process, as tests make them: neither sees the other's
+// settings, and each has its one live banner.
+struct GameEngine {
+  GameEngine() {
+    engine::registerEngineComponents();
+    game::registerGameComponents();
+    auto parts = engine::headless::makeServices();
+    ads = parts.ads;
+    engine = std::make_unique<engine::Engine>(std::move(parts.services));
+    engine->log().setEcho(false);
+    engine->setScene(std::make_unique<engine::Scene>(*engine, "Banners"));
+  }
+  engine::Object& banner(const char* name) {
+    engine::Object& o = engine->scene()->createObject(name);
+    o.addComponent<game::AdMobBanner>();
+    return o;
+  }
+  std::unique_ptr<engine::Engine> engine;
+  engine::SimulatedAdNetwork* ads = nullptr;
+};
+
+TEST(GameSettings, EachEngineKeepsItsOwnSettingsAndBanner) {
+  GameEngine first;
+  GameEngine second;
+  GameSettings own = game::defaultGameSettings();
+  own.bannerUnitId = "first-banner";
+  game::useGameSettings(*first.engine, own);
+  EXPECT_EQ(game::gameSettings(*second.engine).bannerUnitId, game::defaultGameSettings().bannerUnitId);
+
+  first.banner("Banner");
+  first.engine->runFrame(1.0f / 60.0f);
+  second.banner("Banner");
+  second.banner("Again");
+  second.engine->runFrame(1.0f / 60.0f);
+  EXPECT_EQ(first.ads->bannersCreated(), 1);
+  EXPECT_EQ(second.ads->bannersCreated(), 1);
+  EXPECT_EQ(&game::AdMobBanner::instance(*second.engine)->object(), second.engine->scene()->findByPath("/Banner"));
+  EXPECT_EQ(second.engine->scene()->findByPath("/Again"), nullptr);
+  EXPECT_EQ(&game::AdMobBanner::instance(*first.engine)->object(), first.engine->scene()->findByPath("/Banner"));
 }
 
 }  // namespace
