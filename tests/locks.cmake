@@ -15,7 +15,7 @@ set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
 set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
 
 set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
-  doors plain_door reused_key)
+  doors plain_door reused_key box_timing door_timing mechanism_timing)
 
 add_scenarios_in_every_order(locks ${LOCKS_SCRIPTS} SCRIPTS ${LOCKS_SCENARIOS}
   RUN SCENES ${LOCKS_FIXTURES} ASSETS ${LOCKS_ASSETS} --quiet)

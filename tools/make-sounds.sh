@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Generates the game's sounds with sox into assets/sounds (or the folder given):
-# the seven cues as short WAV files and the room music and the ending music as
-# short Ogg Vorbis loops, all mono at 22 kHz. The noise is seeded (-R), so the
-# same sox makes the same files.
+# Generates the game's short sound cues with sox into assets/sounds (or the
+# folder given), as mono WAV files at 22 kHz. The noise is seeded (-R), so the
+# same sox makes the same files. The music is made by tools/make-music.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/assets/sounds}
@@ -27,23 +26,3 @@ gen "$out/se05.wav" synth 1.0 sine 200-1600 synth 1.0 sine amod 7 fade 0.1 1.0 0
 # se06: the elevator starts: a mechanical clunk, then a low hum that rises.
 gen "$out/se06.wav" synth 0.08 brownnoise lowpass 500 fade 0 0.08 0.06 : synth 1.0 sawtooth 55-80 lowpass 400 \
   fade 0.2 1.0 0.3 norm -3
-
-# Music: short seamless loops, one mood per group of rooms.
-loop() {
-  local file=$1
-  shift
-  sox -R -V1 -n -r "$rate" -c 1 -C 2 "$out/$file" "$@"
-}
-# Rooms 0 and 2: a calm A minor drone with a slow pulse.
-loop bgm1.ogg synth 8 sine A2 sine E3 sine C4 tremolo 0.25 40 lowpass 1200 gain -n -6 fade 0.05 8 0.05 reverb 40
-# Rooms 4 and 6: D dorian, brighter, plucked.
-loop bgm2.ogg synth 1 pluck D4 : synth 1 pluck F4 : synth 1 pluck A4 : synth 1 pluck B4 : \
-  synth 1 pluck A4 : synth 1 pluck F4 : synth 1 pluck E4 : synth 1 pluck C4 gain -n -8 reverb 60
-# Room 8: deep and uneasy, a low beating pair.
-loop bgm3.ogg synth 8 sine 55 sine 57.5 sine 110 tremolo 0.5 30 lowpass 600 gain -n -6 fade 0.05 8 0.05
-# Every other room: an E phrygian pad with a faint wind.
-loop bgm4.ogg synth 8 sine E3 sine F3 sine B3 pinknoise tremolo 0.125 60 lowpass 1500 gain -n -8 fade 0.05 8 0.05 \
-  reverb 50
-# The ending: a bright rising arpeggio in C major that settles.
-loop bgm01.ogg synth 0.5 pluck C4 : synth 0.5 pluck E4 : synth 0.5 pluck G4 : synth 0.5 pluck C5 : \
-  synth 0.5 pluck E5 : synth 0.5 pluck G5 : synth 3 pluck C5 pluck E5 pluck G5 pluck C6 fade 0 3 2.5 gain -n -4 reverb 50

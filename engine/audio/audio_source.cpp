@@ -37,12 +37,12 @@ void AudioSource::onActivated() {
 void AudioSource::onDeactivated() { Stop(); }
 
 void AudioSource::describe(ClassBuilder<AudioSource>& c) {
-  c.field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
-      .field("loop", &AudioSource::loop)
-      .field("playWhileActive", &AudioSource::playWhileActive)
-      .method("Play", &AudioSource::Play)
-      .method("Stop", &AudioSource::Stop);
+  ZEPH_FIELD(c, clip);
+  ZEPH_FIELD(c, volume);
+  ZEPH_FIELD(c, loop);
+  ZEPH_FIELD(c, playWhileActive);
+  ZEPH_METHOD(c, Play);
+  ZEPH_METHOD(c, Stop);
 }
 
 }  // namespace engine

@@ -11,10 +11,10 @@ bool BoxCollider::tap() {
 }
 
 void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
-  c.field("center", &BoxCollider::center)
-      .field("size", &BoxCollider::size)
-      .field("enabled", &BoxCollider::enabled)
-      .field("onTap", &BoxCollider::onTap);
+  ZEPH_FIELD(c, center);
+  ZEPH_FIELD(c, size);
+  ZEPH_FIELD(c, enabled);
+  ZEPH_FIELD(c, onTap);
 }
 
 void registerCoreComponents(Registry& registry) { registry.add<BoxCollider>("BoxCollider"); }

@@ -4,11 +4,13 @@
 // and delayed calls may call by name. The scene loader, the bindings, the
 // delayed calls, instantiation and the runner's inspector all go through it.
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -103,28 +105,33 @@ template <> struct FieldTraits<std::vector<PictureRef>> { static constexpr Field
 template <> struct FieldTraits<std::vector<SoundRef>> { static constexpr FieldType type = FieldType::SoundList; };
 // clang-format on
 
+// Declares the fields and methods of T. A member may be declared by T or by
+// one of its bases.
 template <class T>
 class ClassBuilder {
  public:
+  using Class = T;
+
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class V>
-  ClassBuilder& field(std::string name, V T::*member) {
+  template <class V, class B>
+  requires std::derived_from<T, B> ClassBuilder& field(std::string name, V B::*member) {
     FieldInfo f{std::move(name), FieldTraits<V>::type, typeid(void), {}, addressOf(member), {}, {}};
     info_.fields.push_back(std::move(f));
     return *this;
   }
 
-  template <class C>
-  ClassBuilder& field(std::string name, ComponentRef<C> T::*member) {
+  template <class C, class B>
+  requires std::derived_from<T, B> ClassBuilder& field(std::string name, ComponentRef<C> B::*member) {
     FieldInfo f{std::move(name), FieldType::Component, typeid(C), {}, addressOf(member), {}, {}};
     info_.fields.push_back(std::move(f));
     return *this;
   }
 
   // An enumeration, written by name in the scene data; names[i] is the value E(i).
-  template <class E>
-  ClassBuilder& enumField(std::string name, E T::*member, std::vector<std::string> names) {
+  template <class E, class B>
+  requires std::derived_from<T, B> ClassBuilder& enumField(std::string name, E B::*member,
+                                                           std::vector<std::string> names) {
     FieldInfo f{std::move(name), FieldType::Enum, typeid(void), std::move(names), addressOf(member), {}, {}};
     f.getEnum = [member](const Component& c) { return static_cast<int>(static_cast<const T&>(c).*member); };
     f.setEnum = [member](Component& c, int v) { static_cast<T&>(c).*member = static_cast<E>(v); };
@@ -132,20 +139,24 @@ class ClassBuilder {
     return *this;
   }
 
-  ClassBuilder& method(std::string name, void (T::*fn)()) {
+  template <class B>
+  requires std::derived_from<T, B> ClassBuilder& method(std::string name, void (B::*fn)()) {
     return add(std::move(name), ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); });
   }
-  ClassBuilder& method(std::string name, void (T::*fn)(int)) {
+  template <class B>
+  requires std::derived_from<T, B> ClassBuilder& method(std::string name, void (B::*fn)(int)) {
     return add(std::move(name), ArgKind::Int, [fn](Component& c, const MethodArg& a) {
       (static_cast<T&>(c).*fn)(std::holds_alternative<int>(a) ? std::get<int>(a) : 0);
     });
   }
-  ClassBuilder& method(std::string name, void (T::*fn)(float)) {
+  template <class B>
+  requires std::derived_from<T, B> ClassBuilder& method(std::string name, void (B::*fn)(float)) {
     return add(std::move(name), ArgKind::Float, [fn](Component& c, const MethodArg& a) {
       (static_cast<T&>(c).*fn)(std::holds_alternative<float>(a) ? std::get<float>(a) : 0.0f);
     });
   }
-  ClassBuilder& method(std::string name, void (T::*fn)(const std::string&)) {
+  template <class B>
+  requires std::derived_from<T, B> ClassBuilder& method(std::string name, void (B::*fn)(const std::string&)) {
     return add(std::move(name), ArgKind::String, [fn](Component& c, const MethodArg& a) {
       static const std::string empty;
       (static_cast<T&>(c).*fn)(std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : empty);
@@ -153,8 +164,8 @@ class ClassBuilder {
   }
 
  private:
-  template <class V>
-  static std::function<void*(Component&)> addressOf(V T::*member) {
+  template <class V, class B>
+  static std::function<void*(Component&)> addressOf(V B::*member) {
     return [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
   }
   ClassBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const MethodArg&)> call) {
@@ -164,6 +175,10 @@ class ClassBuilder {
 
   ClassInfo& info_;
 };
+
+// The class a ClassBuilder declares.
+template <class Builder>
+using BuiltClass = typename std::remove_reference_t<Builder>::Class;
 
 template <class T>
 concept Describable = requires(ClassBuilder<T>& b) {
@@ -211,3 +226,12 @@ class Registry {
 Registry& registry();
 
 }  // namespace engine
+
+// A member registered under its own name, written once: ZEPH_FIELD(c, OKnum)
+// is c.field("OKnum", &T::OKnum) for the ClassBuilder<T> c. Named through T,
+// a member that a base declares (protected, or private to a base whose own
+// describe helper registers it) is reached as well.
+#define ZEPH_FIELD(builder, member) (builder).field(#member, &::engine::BuiltClass<decltype(builder)>::member)
+#define ZEPH_ENUM_FIELD(builder, member, ...) \
+  (builder).enumField(#member, &::engine::BuiltClass<decltype(builder)>::member, __VA_ARGS__)
+#define ZEPH_METHOD(builder, member) (builder).method(#member, &::engine::BuiltClass<decltype(builder)>::member)

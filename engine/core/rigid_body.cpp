@@ -37,12 +37,12 @@ void RigidBody::slowOnFloor(float dt) {
 }
 
 void RigidBody::describe(ClassBuilder<RigidBody>& c) {
-  c.field("mass", &RigidBody::mass)
-      .field("velocity", &RigidBody::velocity)
-      .field("useGravity", &RigidBody::useGravity)
-      .field("gravity", &RigidBody::gravity)
-      .field("floorY", &RigidBody::floorY)
-      .field("friction", &RigidBody::friction);
+  ZEPH_FIELD(c, mass);
+  ZEPH_FIELD(c, velocity);
+  ZEPH_FIELD(c, useGravity);
+  ZEPH_FIELD(c, gravity);
+  ZEPH_FIELD(c, floorY);
+  ZEPH_FIELD(c, friction);
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ void TriggerVolume::notify(BoxCollider& entering) {
 }
 
 void TriggerVolume::describe(ClassBuilder<TriggerVolume>& c) {
-  c.field("center", &TriggerVolume::center).field("size", &TriggerVolume::size);
+  ZEPH_FIELD(c, center);
+  ZEPH_FIELD(c, size);
 }
 
 }  // namespace engine

@@ -29,10 +29,10 @@ void DemoTapCounter::update() {
 }
 
 void DemoTapCounter::describe(ClassBuilder<DemoTapCounter>& c) {
-  c.field("skySpeed", &DemoTapCounter::skySpeed)
-      .field("pressSound", &DemoTapCounter::pressSound)
-      .method("Tap", &DemoTapCounter::Tap)
-      .method("Press", &DemoTapCounter::Press);
+  ZEPH_FIELD(c, skySpeed);
+  ZEPH_FIELD(c, pressSound);
+  ZEPH_METHOD(c, Tap);
+  ZEPH_METHOD(c, Press);
 }
 
 void registerDemoComponents() { registry().add<DemoTapCounter>("DemoTapCounter"); }

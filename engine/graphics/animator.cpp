@@ -57,13 +57,13 @@ void Animator::applyPose(float at) {
 }
 
 void Animator::describe(ClassBuilder<Animator>& c) {
-  c.field("triggers", &Animator::triggers)
-      .field("keyTimes", &Animator::keyTimes)
-      .field("keyPositions", &Animator::keyPositions)
-      .field("keyRotations", &Animator::keyRotations)
-      .field("playing", &Animator::playing)
-      .field("time", &Animator::time)
-      .method("SetTrigger", &Animator::setTrigger);
+  ZEPH_FIELD(c, triggers);
+  ZEPH_FIELD(c, keyTimes);
+  ZEPH_FIELD(c, keyPositions);
+  ZEPH_FIELD(c, keyRotations);
+  ZEPH_FIELD(c, playing);
+  ZEPH_FIELD(c, time);
+  c.method("SetTrigger", &Animator::setTrigger);
 }
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 namespace engine {
 
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
-  c.enumField("shape", &MeshRenderer::shape,
-              {"box", "plane", "cylinder", "sphere", "cone", "pyramid", "wedge", "torus", "quad"})
-      .field("material", &MeshRenderer::material)
-      .field("enabled", &MeshRenderer::enabled);
+  ZEPH_ENUM_FIELD(c, shape, {"box", "plane", "cylinder", "sphere", "cone", "pyramid", "wedge", "torus", "quad"});
+  ZEPH_FIELD(c, material);
+  ZEPH_FIELD(c, enabled);
 }
 
 Camera* Camera::main(const Scene& scene) {
@@ -21,17 +20,17 @@ Camera* Camera::main(const Scene& scene) {
 }
 
 void Camera::describe(ClassBuilder<Camera>& c) {
-  c.field("fieldOfView", &Camera::fieldOfView)
-      .field("nearClip", &Camera::nearClip)
-      .field("farClip", &Camera::farClip)
-      .field("background", &Camera::background);
+  ZEPH_FIELD(c, fieldOfView);
+  ZEPH_FIELD(c, nearClip);
+  ZEPH_FIELD(c, farClip);
+  ZEPH_FIELD(c, background);
 }
 
 void Light::describe(ClassBuilder<Light>& c) {
-  c.enumField("kind", &Light::kind, {"directional", "point"})
-      .field("color", &Light::color)
-      .field("intensity", &Light::intensity)
-      .field("range", &Light::range);
+  ZEPH_ENUM_FIELD(c, kind, {"directional", "point"});
+  ZEPH_FIELD(c, color);
+  ZEPH_FIELD(c, intensity);
+  ZEPH_FIELD(c, range);
 }
 
 void registerGraphicsComponents(Registry& registry) {

@@ -11,7 +11,8 @@ bool Button::click() {
 }
 
 void Button::describe(ClassBuilder<Button>& c) {
-  c.field("onClick", &Button::onClick).field("interactable", &Button::interactable);
+  ZEPH_FIELD(c, onClick);
+  ZEPH_FIELD(c, interactable);
 }
 
 }  // namespace engine

@@ -2,6 +2,6 @@
 
 namespace engine {
 
-void Canvas::describe(ClassBuilder<Canvas>& c) { c.field("sortOrder", &Canvas::sortOrder); }
+void Canvas::describe(ClassBuilder<Canvas>& c) { ZEPH_FIELD(c, sortOrder); }
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 namespace engine {
 
 void Image::describe(ClassBuilder<Image>& c) {
-  c.field("picture", &Image::picture)
-      .field("color", &Image::color)
-      .field("raycastTarget", &Image::raycastTarget)
-      .field("preserveAspect", &Image::preserveAspect);
+  ZEPH_FIELD(c, picture);
+  ZEPH_FIELD(c, color);
+  ZEPH_FIELD(c, raycastTarget);
+  ZEPH_FIELD(c, preserveAspect);
 }
 
 }  // namespace engine

@@ -3,18 +3,18 @@
 namespace engine {
 
 void TextLabel::describe(ClassBuilder<TextLabel>& c) {
-  c.field("text", &TextLabel::text)
-      .field("fontSize", &TextLabel::fontSize)
-      .field("bestFit", &TextLabel::bestFit)
-      .field("bestFitMaxSize", &TextLabel::bestFitMaxSize)
-      .field("bestFitMinSize", &TextLabel::bestFitMinSize)
-      .field("color", &TextLabel::color)
-      .enumField("alignment", &TextLabel::alignment,
-                 {"upper-left", "upper-center", "upper-right", "middle-left", "middle-center", "middle-right",
-                  "lower-left", "lower-center", "lower-right"})
-      .field("richText", &TextLabel::richText)
-      .field("lineSpacing", &TextLabel::lineSpacing)
-      .field("raycastTarget", &TextLabel::raycastTarget);
+  ZEPH_FIELD(c, text);
+  ZEPH_FIELD(c, fontSize);
+  ZEPH_FIELD(c, bestFit);
+  ZEPH_FIELD(c, bestFitMaxSize);
+  ZEPH_FIELD(c, bestFitMinSize);
+  ZEPH_FIELD(c, color);
+  ZEPH_ENUM_FIELD(c, alignment,
+                  {"upper-left", "upper-center", "upper-right", "middle-left", "middle-center", "middle-right",
+                   "lower-left", "lower-center", "lower-right"});
+  ZEPH_FIELD(c, richText);
+  ZEPH_FIELD(c, lineSpacing);
+  ZEPH_FIELD(c, raycastTarget);
 }
 
 }  // namespace engine

@@ -63,10 +63,10 @@ void UiLayoutGroup::arrange() {
 }
 
 void UiLayoutGroup::describe(ClassBuilder<UiLayoutGroup>& c) {
-  c.enumField("direction", &UiLayoutGroup::direction, {"horizontal", "vertical", "grid"})
-      .field("spacing", &UiLayoutGroup::spacing)
-      .field("padding", &UiLayoutGroup::padding)
-      .field("columns", &UiLayoutGroup::columns);
+  ZEPH_ENUM_FIELD(c, direction, {"horizontal", "vertical", "grid"});
+  ZEPH_FIELD(c, spacing);
+  ZEPH_FIELD(c, padding);
+  ZEPH_FIELD(c, columns);
 }
 
 }  // namespace engine

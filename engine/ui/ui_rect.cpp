@@ -104,10 +104,10 @@ void UiRect::setCanvasPosition(Vec2 canvasPoint) {
 }
 
 void UiRect::describe(ClassBuilder<UiRect>& c) {
-  c.field("anchorMin", &UiRect::anchorMin)
-      .field("anchorMax", &UiRect::anchorMax)
-      .field("pivot", &UiRect::pivot)
-      .field("sizeDelta", &UiRect::sizeDelta);
+  ZEPH_FIELD(c, anchorMin);
+  ZEPH_FIELD(c, anchorMax);
+  ZEPH_FIELD(c, pivot);
+  ZEPH_FIELD(c, sizeDelta);
 }
 
 }  // namespace engine

@@ -68,7 +68,8 @@ void AdMobInterStitial::ShowAd() {
 void AdMobInterStitial::goToGame() { engine().requestSceneLoad(ads::kGameScene); }
 
 void AdMobInterStitial::describe(engine::ClassBuilder<AdMobInterStitial>& c) {
-  c.method("ShowAd", &AdMobInterStitial::ShowAd).method("LoadInterstitialAd", &AdMobInterStitial::LoadInterstitialAd);
+  ZEPH_METHOD(c, ShowAd);
+  ZEPH_METHOD(c, LoadInterstitialAd);
 }
 
 }  // namespace game

@@ -109,11 +109,11 @@ void AdMobReward::showMessage(Message message) {
 }
 
 void AdMobReward::describe(engine::ClassBuilder<AdMobReward>& c) {
-  c.field("TextKakunin2", &AdMobReward::TextKakunin2)
-      .field("Language_Data", &AdMobReward::Language_Data)
-      .field("NextHintControllerObj", &AdMobReward::NextHintControllerObj)
-      .method("LoadRewardedAd", &AdMobReward::LoadRewardedAd)
-      .method("ShowRewardedAd1", &AdMobReward::ShowRewardedAd1);
+  ZEPH_FIELD(c, TextKakunin2);
+  ZEPH_FIELD(c, Language_Data);
+  ZEPH_FIELD(c, NextHintControllerObj);
+  ZEPH_METHOD(c, LoadRewardedAd);
+  ZEPH_METHOD(c, ShowRewardedAd1);
 }
 
 }  // namespace game

@@ -252,33 +252,32 @@ void FinishController_X2::OnClickButton_ToHyouka() {
 void addFinaleSceneRules(engine::SceneLibrary& library) { library.addRule(checkLastSystem); }
 
 void FinishController_X2::describe(engine::ClassBuilder<FinishController_X2>& c) {
-  using F = FinishController_X2;
-  c.field("LastSystem", &F::LastSystem)
-      .field("MainCameraObj", &F::MainCameraObj)
-      .field("DoorObj", &F::DoorObj)
-      .field("DoorObj2", &F::DoorObj2)
-      .field("Finish_EndingObj", &F::Finish_EndingObj)
-      .field("RayLast", &F::RayLast)
-      .field("ImageFinish", &F::ImageFinish)
-      .field("TextFinishObj", &F::TextFinishObj)
-      .field("buttonFinishObj", &F::buttonFinishObj)
-      .field("buttonHyoukaObj", &F::buttonHyoukaObj)
-      .field("TextHyouka", &F::TextHyouka)
-      .field("Ray1", &F::Ray1)
-      .field("Ray2", &F::Ray2)
-      .field("Warp1", &F::Warp1)
-      .field("Zone_New", &F::Zone_New)
-      .field("ImageDirectionObj", &F::ImageDirectionObj)
-      .field("ImageRoomName", &F::ImageRoomName)
-      .field("Button_SetteiONObj", &F::Button_SetteiONObj)
-      .field("ScrollViewObj", &F::ScrollViewObj)
-      .field("Button_MapObj", &F::Button_MapObj)
-      .field("Panel_Warp_move", &F::Panel_Warp_move)
-      .field("BGM4obj", &F::BGM4obj)
-      .field("finish_anime", &F::finish_anime)
-      .field("timer", &F::timer)
-      .method("OnClickButton_ToOpening", &F::OnClickButton_ToOpening)
-      .method("OnClickButton_ToHyouka", &F::OnClickButton_ToHyouka);
+  ZEPH_FIELD(c, LastSystem);
+  ZEPH_FIELD(c, MainCameraObj);
+  ZEPH_FIELD(c, DoorObj);
+  ZEPH_FIELD(c, DoorObj2);
+  ZEPH_FIELD(c, Finish_EndingObj);
+  ZEPH_FIELD(c, RayLast);
+  ZEPH_FIELD(c, ImageFinish);
+  ZEPH_FIELD(c, TextFinishObj);
+  ZEPH_FIELD(c, buttonFinishObj);
+  ZEPH_FIELD(c, buttonHyoukaObj);
+  ZEPH_FIELD(c, TextHyouka);
+  ZEPH_FIELD(c, Ray1);
+  ZEPH_FIELD(c, Ray2);
+  ZEPH_FIELD(c, Warp1);
+  ZEPH_FIELD(c, Zone_New);
+  ZEPH_FIELD(c, ImageDirectionObj);
+  ZEPH_FIELD(c, ImageRoomName);
+  ZEPH_FIELD(c, Button_SetteiONObj);
+  ZEPH_FIELD(c, ScrollViewObj);
+  ZEPH_FIELD(c, Button_MapObj);
+  ZEPH_FIELD(c, Panel_Warp_move);
+  ZEPH_FIELD(c, BGM4obj);
+  ZEPH_FIELD(c, finish_anime);
+  ZEPH_FIELD(c, timer);
+  ZEPH_METHOD(c, OnClickButton_ToOpening);
+  ZEPH_METHOD(c, OnClickButton_ToHyouka);
 }
 
 }  // namespace game

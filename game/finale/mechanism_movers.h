@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "game/locks/lock_animator.h"
+#include "game/locks/mechanism_parts.h"
 
 namespace game {
 
@@ -22,19 +23,9 @@ inline constexpr float kDelaySeconds = 1.0f;
 // Counts a second out on timer; true (and timer back at 0) once it has passed.
 bool secondPassed(float& timer, float dt);
 
-class wSpecial_Move : public engine::Component, public SceneDataChecked {
+class wSpecial_Move : public engine::Component, public SceneDataChecked, public PartsWalk {
  public:
   std::vector<engine::ObjectRef> System_Item_OpenChecks;
-  engine::ObjectRef SystemMove_Obj;
-  engine::ObjectRef SystemMove_Obj2;
-  float SM_Pspeed = 3.0f;
-  float SM_Rspeed = 5.0f;
-  std::vector<engine::Vec3> SystemMove_Obj_Pos;
-  std::vector<engine::Vec3> SystemMove_Obj_Rota;
-  std::string SystemMove_Obj_Kesu{"Kesu"};
-  std::vector<engine::Vec3> SystemMove_Obj2_Pos;
-  std::vector<engine::Vec3> SystemMove_Obj2_Rota;
-  std::string SystemMove_Obj2_Kesu{"NO"};
 
   void start() override;
   void update() override;
@@ -46,9 +37,6 @@ class wSpecial_Move : public engine::Component, public SceneDataChecked {
   static void describe(engine::ClassBuilder<wSpecial_Move>& c);
 
  private:
-  void walk(float dt);
-
-  int SMnum = 0;
   int open_anime = mover::kWaiting;
   float timer = 0.0f;
   engine::ObjectRef MusicControllerObj;

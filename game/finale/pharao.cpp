@@ -16,9 +16,7 @@ void Pharao::update() {
   if (risen() || !Pharao_Obj || !boxOpen()) return;
   const waypoint::Pose target{targetPos, targetRote};
   waypoint::step(*Pharao_Obj, target, {Pspeed, Rspeed}, engine().clock().deltaTime());
-  if (!waypoint::nearArrived(*Pharao_Obj, target)) return;
-  waypoint::snap(*Pharao_Obj, target);
-  UpOK = figure::kUp;
+  if (waypoint::settle(*Pharao_Obj, target, waypoint::Test::Near)) UpOK = figure::kUp;
 }
 
 void Pharao::checkSceneData(std::vector<std::string>& problems) const {
@@ -28,13 +26,13 @@ void Pharao::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void Pharao::describe(engine::ClassBuilder<Pharao>& c) {
-  c.field("Pharao_Obj", &Pharao::Pharao_Obj)
-      .field("target_Box_Obj", &Pharao::target_Box_Obj)
-      .field("targetPos", &Pharao::targetPos)
-      .field("targetRote", &Pharao::targetRote)
-      .field("Pspeed", &Pharao::Pspeed)
-      .field("Rspeed", &Pharao::Rspeed)
-      .field("UpOK", &Pharao::UpOK);
+  ZEPH_FIELD(c, Pharao_Obj);
+  ZEPH_FIELD(c, target_Box_Obj);
+  ZEPH_FIELD(c, targetPos);
+  ZEPH_FIELD(c, targetRote);
+  ZEPH_FIELD(c, Pspeed);
+  ZEPH_FIELD(c, Rspeed);
+  ZEPH_FIELD(c, UpOK);
 }
 
 }  // namespace game

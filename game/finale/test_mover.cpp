@@ -36,7 +36,9 @@ void Test::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void Test::describe(engine::ClassBuilder<Test>& c) {
-  c.field("parts", &Test::parts).field("goBomb", &Test::goBomb).field("timer", &Test::timer);
+  ZEPH_FIELD(c, parts);
+  ZEPH_FIELD(c, goBomb);
+  ZEPH_FIELD(c, timer);
 }
 
 }  // namespace game

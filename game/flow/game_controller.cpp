@@ -180,26 +180,25 @@ void GameController::selectMusic() {
 }
 
 void GameController::describe(engine::ClassBuilder<GameController>& c) {
-  using G = GameController;
-  c.field("RoomObjs", &G::RoomObjs)
-      .field("DoorObjs", &G::DoorObjs)
-      .field("TextRoomName", &G::TextRoomName)
-      .field("Room_or_Objects_OFF", &G::Room_or_Objects_OFF)
-      .field("EvRoom_Num", &G::EvRoom_Num)
-      .field("BGM1obj", &G::BGM1obj)
-      .field("BGM2obj", &G::BGM2obj)
-      .field("BGM3obj", &G::BGM3obj)
-      .field("BGM4obj", &G::BGM4obj)
-      .field("NowRoomNum", &G::NowRoomNum)
-      .field("ZenRoomNum", &G::ZenRoomNum)
-      .field("doorOpenON", &G::doorOpenON)
-      .field("OtherMainScriptsStartCount", &G::OtherMainScriptsStartCount)
-      .field("MainCameraControllerObj", &G::MainCameraControllerObj)
-      .field("GetItemControllerObj", &G::GetItemControllerObj)
-      .field("_anglePerFrame", &G::_anglePerFrame)
-      .field("_rot", &G::_rot)
-      .method("ContinueSet", &G::ContinueSet)
-      .method("RoomOnOff", &G::RoomOnOff);
+  ZEPH_FIELD(c, RoomObjs);
+  ZEPH_FIELD(c, DoorObjs);
+  ZEPH_FIELD(c, TextRoomName);
+  ZEPH_FIELD(c, Room_or_Objects_OFF);
+  ZEPH_FIELD(c, EvRoom_Num);
+  ZEPH_FIELD(c, BGM1obj);
+  ZEPH_FIELD(c, BGM2obj);
+  ZEPH_FIELD(c, BGM3obj);
+  ZEPH_FIELD(c, BGM4obj);
+  ZEPH_FIELD(c, NowRoomNum);
+  ZEPH_FIELD(c, ZenRoomNum);
+  ZEPH_FIELD(c, doorOpenON);
+  ZEPH_FIELD(c, OtherMainScriptsStartCount);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, _anglePerFrame);
+  ZEPH_FIELD(c, _rot);
+  ZEPH_METHOD(c, ContinueSet);
+  ZEPH_METHOD(c, RoomOnOff);
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@ void ContentClickListener::OnClick() {
 }
 
 void ContentClickListener::describe(engine::ClassBuilder<ContentClickListener>& c) {
-  c.field("Iname", &ContentClickListener::Iname)
-      .field("Inum", &ContentClickListener::Inum)
-      .field("GetItemControllerObj", &ContentClickListener::GetItemControllerObj)
-      .method("OnClick", &ContentClickListener::OnClick);
+  ZEPH_FIELD(c, Iname);
+  ZEPH_FIELD(c, Inum);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_METHOD(c, OnClick);
 }
 
 }  // namespace game

@@ -322,35 +322,34 @@ int GetItemController::lastIndexOf(const engine::Object& item) const {
 bool GetItemController::holds(const engine::Object& item) const { return lastIndexOf(item) >= 0; }
 
 void GetItemController::describe(engine::ClassBuilder<GetItemController>& c) {
-  using G = GetItemController;
-  c.field("ImageIconPfb", &G::ImageIconPfb)
-      .field("ImageIcon2Pfb", &G::ImageIcon2Pfb)
-      .field("ItemMixObjs", &G::ItemMixObjs)
-      .field("canvas", &G::canvas)
-      .field("RtopObj", &G::RtopObj)
-      .field("Lbottom", &G::Lbottom)
-      .field("Button_Select2notObj", &G::Button_Select2notObj)
-      .field("BackClickStopObj", &G::BackClickStopObj)
-      .field("GetItemList", &G::GetItemList)
-      .field("width", &G::width)
-      .field("height", &G::height)
-      .field("content", &G::content)
-      .field("ItemSelect1Name", &G::ItemSelect1Name)
-      .field("ItemSelect2Name", &G::ItemSelect2Name)
-      .field("ItemSelect1ListNum", &G::ItemSelect1ListNum)
-      .field("ItemSelect2ListNum", &G::ItemSelect2ListNum)
-      .field("GameControllerObj", &G::GameControllerObj)
-      .field("MusicControllerObj", &G::MusicControllerObj)
-      .field("IconPfbList", &G::IconPfbList)
-      .field("IconSelect2Big", &G::IconSelect2Big)
-      .field("IconSelect2_OnOff", &G::IconSelect2_OnOff)
-      .field("ZenGetItemList", &G::ZenGetItemList)
-      .method("ZenListCopy", &G::ZenListCopy)
-      .method("DataHozon_Get_Delete_Item", &G::DataHozon_Get_Delete_Item)
-      .method("ItemListSet", &G::ItemListSet)
-      .method("GetItem_Animation", &G::GetItem_Animation)
-      .method("OnClick_Icon2", &G::OnClick_Icon2)
-      .method("OnClickButton_Select2not", &G::OnClickButton_Select2not);
+  ZEPH_FIELD(c, ImageIconPfb);
+  ZEPH_FIELD(c, ImageIcon2Pfb);
+  ZEPH_FIELD(c, ItemMixObjs);
+  ZEPH_FIELD(c, canvas);
+  ZEPH_FIELD(c, RtopObj);
+  ZEPH_FIELD(c, Lbottom);
+  ZEPH_FIELD(c, Button_Select2notObj);
+  ZEPH_FIELD(c, BackClickStopObj);
+  ZEPH_FIELD(c, GetItemList);
+  ZEPH_FIELD(c, width);
+  ZEPH_FIELD(c, height);
+  ZEPH_FIELD(c, content);
+  ZEPH_FIELD(c, ItemSelect1Name);
+  ZEPH_FIELD(c, ItemSelect2Name);
+  ZEPH_FIELD(c, ItemSelect1ListNum);
+  ZEPH_FIELD(c, ItemSelect2ListNum);
+  ZEPH_FIELD(c, GameControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, IconPfbList);
+  ZEPH_FIELD(c, IconSelect2Big);
+  ZEPH_FIELD(c, IconSelect2_OnOff);
+  ZEPH_FIELD(c, ZenGetItemList);
+  ZEPH_METHOD(c, ZenListCopy);
+  ZEPH_METHOD(c, DataHozon_Get_Delete_Item);
+  ZEPH_METHOD(c, ItemListSet);
+  ZEPH_METHOD(c, GetItem_Animation);
+  ZEPH_METHOD(c, OnClick_Icon2);
+  ZEPH_METHOD(c, OnClickButton_Select2not);
 }
 
 }  // namespace game

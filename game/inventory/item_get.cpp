@@ -51,13 +51,13 @@ void Item_Get::take() {
 }
 
 void Item_Get::describe(engine::ClassBuilder<Item_Get>& c) {
-  c.field("myForm", &Item_Get::myForm)
-      .field("InBox", &Item_Get::InBox)
-      .field("getZumi", &Item_Get::getZumi)
-      .field("ZoomOnOff", &Item_Get::ZoomOnOff)
-      .field("GetItemControllerObj", &Item_Get::GetItemControllerObj)
-      .field("MusicControllerObj", &Item_Get::MusicControllerObj)
-      .method("OnClick_GetItem", &Item_Get::OnClick_GetItem);
+  ZEPH_FIELD(c, myForm);
+  ZEPH_FIELD(c, InBox);
+  ZEPH_FIELD(c, getZumi);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_GetItem);
 }
 
 }  // namespace game

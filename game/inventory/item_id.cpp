@@ -10,10 +10,10 @@ std::string Item_ID::comment(int language) const {
 }
 
 void Item_ID::describe(engine::ClassBuilder<Item_ID>& c) {
-  c.field("ItemIcon", &Item_ID::ItemIcon)
-      .field("ItemComments", &Item_ID::ItemComments)
-      .field("former1_Obj", &Item_ID::former1_Obj)
-      .field("former2_Obj", &Item_ID::former2_Obj);
+  ZEPH_FIELD(c, ItemIcon);
+  ZEPH_FIELD(c, ItemComments);
+  ZEPH_FIELD(c, former1_Obj);
+  ZEPH_FIELD(c, former2_Obj);
 }
 
 }  // namespace game

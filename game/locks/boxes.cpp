@@ -6,37 +6,26 @@
 
 namespace game {
 
-using lock::member;
-
 namespace {
 
 // The fields every box lock declares first, after its own leading ones.
 template <class D>
 void describeAfterOpening(engine::ClassBuilder<D>& c) {
-  c.field("cameraPosZoom_afterSeikai", member<D>(&BoxLock::cameraPosZoom_afterSeikai))
-      .field("cameraRoteZoom_afterSeikai", member<D>(&BoxLock::cameraRoteZoom_afterSeikai));
+  ZEPH_FIELD(c, cameraPosZoom_afterSeikai);
+  ZEPH_FIELD(c, cameraRoteZoom_afterSeikai);
 }
 
 template <class D>
 void describeBoxMethods(engine::ClassBuilder<D>& c) {
-  c.method("OnClick_Box", &D::OnClick_Box)
-      .method("Seikai_Zoom", member<D>(&BoxLock::Seikai_Zoom))
-      .method("Hozon_Open_box", member<D>(&BoxLock::Hozon_Open_box));
-}
-
-template <class D>
-void describeLid(engine::ClassBuilder<D>& c) {
-  c.field("tBoxMove_Obj_Pos_ex", member<D>(&LidAnimator::tBoxMove_Obj_Pos_ex))
-      .field("tBoxMove_Obj_Rota_ex", member<D>(&LidAnimator::tBoxMove_Obj_Rota_ex))
-      .field("BM_Pspeed", member<D>(&LidAnimator::BM_Pspeed))
-      .field("BM_Rspeed", member<D>(&LidAnimator::BM_Rspeed))
-      .field("tBoxMove_Obj_Pos", member<D>(&LidAnimator::tBoxMove_Obj_Pos))
-      .field("tBoxMove_Obj_Rota", member<D>(&LidAnimator::tBoxMove_Obj_Rota));
+  ZEPH_METHOD(c, OnClick_Box);
+  ZEPH_METHOD(c, Seikai_Zoom);
+  ZEPH_METHOD(c, Hozon_Open_box);
 }
 
 template <class D>
 void describeRattle(engine::ClassBuilder<D>& c) {
-  c.method("Box_Gacha", member<D>(&LidAnimator::Box_Gacha)).method("Box_Gacha2", member<D>(&LidAnimator::Box_Gacha2));
+  ZEPH_METHOD(c, Box_Gacha);
+  ZEPH_METHOD(c, Box_Gacha2);
 }
 
 }  // namespace
@@ -65,19 +54,19 @@ void tBox_Key_Open::OnClick_Box() {
 void tBox_Key_Open::OK_Item_Syoukyo() { consume(OpenOK_Key); }
 
 void tBox_Key_Open::describe(engine::ClassBuilder<tBox_Key_Open>& c) {
-  using B = tBox_Key_Open;
-  c.field("OpenOK_Key", &B::OpenOK_Key).field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj));
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
   describeAfterOpening(c);
-  c.field("OpenItem_after", &B::OpenItem_after)
-      .field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, OpenItem_after);
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
-  c.method("OK_Item_Syoukyo", &B::OK_Item_Syoukyo);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
 }
 
 // Tap box: its opening tap also serves every reopening, each with the glide.
@@ -97,16 +86,15 @@ void tBox_Not_Open::OnClick_Box() {
 }
 
 void tBox_Not_Open::describe(engine::ClassBuilder<tBox_Not_Open>& c) {
-  using B = tBox_Not_Open;
-  c.field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj));
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
   describeAfterOpening(c);
-  c.field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
 }
 
@@ -150,64 +138,58 @@ void tBox_Pass_Open::OK_Hint_Syoukyo() { consume(OpenOK_Hint); }
 void tBox_Pass_Open::OK_Plus_Items_Syoukyo() { consumeExtraItems(Plus_Kesu_Items); }
 
 void tBox_Pass_Open::describe(engine::ClassBuilder<tBox_Pass_Open>& c) {
-  using B = tBox_Pass_Open;
-  c.field("GetItem_inBox_Obj", member<B>(&ContainerBox::GetItem_inBox_Obj))
-      .field("Plus_Kesu_Items", &B::Plus_Kesu_Items)
-      .field("OpenOK_Hint", &B::OpenOK_Hint);
+  ZEPH_FIELD(c, GetItem_inBox_Obj);
+  ZEPH_FIELD(c, Plus_Kesu_Items);
+  ZEPH_FIELD(c, OpenOK_Hint);
   describeAfterOpening(c);
-  c.field("After_Gimmick", member<B>(&ContainerBox::After_Gimmick))
-      .field("gimmick", member<B>(&Lock::gimmick))
-      .field("ZoomOnOff", member<B>(&BoxLock::ZoomOnOff))
-      .field("OpenZumi", member<B>(&Lock::OpenZumi))
-      .field("seikaiZumi", &B::seikaiZumi)
-      .field("itemGetZumi", member<B>(&BoxLock::itemGetZumi))
-      .field("Plus_Kesu_Items_Check", &B::Plus_Kesu_Items_Check)
-      .field("Plus_Kesu_GetZumi", &B::Plus_Kesu_GetZumi)
-      .field("GetItemControllerObj", member<B>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<B>(&Lock::MusicControllerObj));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, seikaiZumi);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, Plus_Kesu_Items_Check);
+  ZEPH_FIELD(c, Plus_Kesu_GetZumi);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeBoxMethods(c);
-  c.method("OK_Hint_Syoukyo", &B::OK_Hint_Syoukyo).method("OK_Plus_Items_Syoukyo", &B::OK_Plus_Items_Syoukyo);
+  ZEPH_METHOD(c, OK_Hint_Syoukyo);
+  ZEPH_METHOD(c, OK_Plus_Items_Syoukyo);
 }
 
 // The lid
 
+template <class D>
+void LidAnimator::describeLid(engine::ClassBuilder<D>& c) {
+  ZEPH_FIELD(c, tBoxMove_Obj_Pos_ex);
+  ZEPH_FIELD(c, tBoxMove_Obj_Rota_ex);
+  ZEPH_FIELD(c, BM_Pspeed);
+  ZEPH_FIELD(c, BM_Rspeed);
+  ZEPH_FIELD(c, tBoxMove_Obj_Pos);
+  ZEPH_FIELD(c, tBoxMove_Obj_Rota);
+}
+
+animate::MovingPart LidAnimator::lid() {
+  const waypoint::Pose open{tBoxMove_Obj_Pos, tBoxMove_Obj_Rota};
+  const waypoint::Speeds speeds{BM_Pspeed, BM_Rspeed};
+  return {tBoxMove_Obj, tBoxMove_Obj_Pos_ex, tBoxMove_Obj_Rota_ex, open, speeds, waypoint::Test::Near};
+}
+
 void LidAnimator::start() {
   box_ = getComponent<ContainerBox>();
-  if (!tBoxMove_Obj) return;
-  const waypoint::Pose rest = waypoint::capture(*tBoxMove_Obj);
-  tBoxMove_Obj_Pos_ex = rest.position;
-  tBoxMove_Obj_Rota_ex = rest.euler;
+  lid().captureRest();
 }
 
-float LidAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
-void LidAnimator::restoreOpenLid(ContainerBox& lock) {
-  if (lock.gimmick != lock::kClosed || !lock.staysOpen() || !lock.opened()) return;
-  if (tBoxMove_Obj) waypoint::snap(*tBoxMove_Obj, openPose());
-  lock.gimmick = lock::kOpen;
-}
+void LidAnimator::restoreOpenLid(ContainerBox& lock) { lid().restoreOpen(lock, lock.staysOpen()); }
 
 void LidAnimator::moveLid(ContainerBox& lock) {
-  if (!tBoxMove_Obj) return;
-  engine::Object& lid = *tBoxMove_Obj;
-  const waypoint::Speeds speeds{BM_Pspeed, BM_Rspeed};
-  if (lock.gimmick == lock::kOpening) {
-    waypoint::step(lid, openPose(), speeds, frameTime());
-    if (!waypoint::nearArrived(lid, openPose())) return;
-    waypoint::snap(lid, openPose());
-    lock.gimmick = lock::kOpen;
-  } else if (lock.gimmick == lock::kClosing) {
-    waypoint::step(lid, restPose(), speeds, frameTime());
-    if (!waypoint::nearArrived(lid, restPose())) return;
-    waypoint::snap(lid, restPose());
-    lock.gimmick = lock::kClosed;
-  }
+  const animate::MovingPart part = lid();
+  part.step(lock.gimmick, frameTime());
+  lock.gimmick = part.arrive(lock.gimmick);
 }
 
 void LidAnimator::rattle(ContainerBox& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Box_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Box_Gacha();
 }
 
 void LidAnimator::Box_Gacha() { animate::rattleUp(*this, tBoxMove_Obj, tBoxMove_Obj_Pos_ex, "Box_Gacha2"); }
@@ -225,61 +207,43 @@ void LidAnimator::checkSceneData(std::vector<std::string>& problems) const {
 void Gimmick_tBoxKey::start() {
   LidAnimator::start();
   lock_ = getComponent<tBox_Key_Open>();
-  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
-  MusicControllerObj = scene().findWithTag("MusicController");
+  startKey(scene(), lock_ ? &lock_->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tBoxKey::update() {
   tBox_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpenLid(*lock);
-  showRestoredKey(*lock);
+  if (lock->OpenItem_after == lock::kKeyStays) showInLock(*lock, object());
   unlockSequence(*lock);
   moveLid(*lock);
   rattle(*lock);
 }
 
-void Gimmick_tBoxKey::showRestoredKey(const tBox_Key_Open& lock) {
-  if (!lock.opened() || peers::formShown(OpenOK_Key) || !peers::form(OpenOK_Key)) return;
-  if (lock.gimmick == lock::kUnlocked || lock.OpenItem_after != lock::kKeyStays) return;
-  animate::takeInto(OpenOK_Key, object());
-  peers::showForm(OpenOK_Key, true);
-  waypoint::placeAtEnd(*OpenOK_Key, keyPath());
-}
-
+// The key's fate once it is in: it stays, vanishes, or hides to be used again.
 void Gimmick_tBoxKey::unlockSequence(tBox_Key_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Key) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = keyPath();
-  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Near}, object(), open_anime, OKnum,
-                      frameTime());
-  if (open_anime != 2) return;
+  if (!walkIn(lock, object(), waypoint::Test::Near, frameTime(), &lock)) return;
   if (lock.OpenItem_after == lock::kKeyVanishes) OpenOK_Key->setActive(false);
   else if (lock.OpenItem_after == lock::kKeyReused) peers::showForm(OpenOK_Key, false);
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
-  lock::playCue(MusicControllerObj, lock::Cue::Stage);
 }
 
 void Gimmick_tBoxKey::checkSceneData(std::vector<std::string>& problems) const {
   LidAnimator::checkSceneData(problems);
-  animate::requireWalk(problems, OpenOK_Key_Pos, OpenOK_Key_Rota, "OpenOK_Key");
-  if (const tBox_Key_Open* lock = getComponent<tBox_Key_Open>())
-    animate::requireObject(problems, lock->OpenOK_Key, "OpenOK_Key");
+  const tBox_Key_Open* lock = getComponent<tBox_Key_Open>();
+  checkKey(problems, lock ? &lock->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tBoxKey::describe(engine::ClassBuilder<Gimmick_tBoxKey>& c) {
-  using A = Gimmick_tBoxKey;
-  c.field("tBoxMove_Obj", member<A>(&LidAnimator::tBoxMove_Obj))
-      .field("OKnum", &A::OKnum)
-      .field("OK_Pspeed", &A::OK_Pspeed)
-      .field("OK_Rspeed", &A::OK_Rspeed)
-      .field("OpenOK_Key_Pos", &A::OpenOK_Key_Pos)
-      .field("OpenOK_Key_Rota", &A::OpenOK_Key_Rota);
+  ZEPH_FIELD(c, tBoxMove_Obj);
+  ZEPH_FIELD(c, OKnum);
+  ZEPH_FIELD(c, OK_Pspeed);
+  ZEPH_FIELD(c, OK_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Key_Pos);
+  ZEPH_FIELD(c, OpenOK_Key_Rota);
   describeLid(c);
-  c.field("OpenOK_Key", &A::OpenOK_Key)
-      .field("open_anime", &A::open_anime)
-      .field("MusicControllerObj", &A::MusicControllerObj);
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
   describeRattle(c);
 }
 
@@ -293,7 +257,7 @@ void Gimmick_tBoxNot::update() {
 }
 
 void Gimmick_tBoxNot::describe(engine::ClassBuilder<Gimmick_tBoxNot>& c) {
-  c.field("tBoxMove_Obj", member<Gimmick_tBoxNot>(&LidAnimator::tBoxMove_Obj));
+  ZEPH_FIELD(c, tBoxMove_Obj);
   describeLid(c);
 }
 
@@ -303,24 +267,16 @@ void Gimmick_tBoxPass::update() {
   ContainerBox* lock = box();
   if (!lock) return;
   restoreOpenLid(*lock);
-  if (lock->gimmick == lock::kUnlocked && open_anime == 0) {
-    timer2 += frameTime();
-    if (timer2 > lock::kUnlockPause) {
-      open_anime = 1;
-      lock->Seikai_Zoom();
-      lock->gimmick = lock::kOpening;
-      open_anime = 2;
-    }
-  }
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime(), lock);
   moveLid(*lock);
   rattle(*lock);
 }
 
 void Gimmick_tBoxPass::describe(engine::ClassBuilder<Gimmick_tBoxPass>& c) {
-  using A = Gimmick_tBoxPass;
-  c.field("tBoxMove_Obj", member<A>(&LidAnimator::tBoxMove_Obj));
+  ZEPH_FIELD(c, tBoxMove_Obj);
   describeLid(c);
-  c.field("open_anime", &A::open_anime).field("timer2", &A::timer2);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, timer2);
   describeRattle(c);
 }
 

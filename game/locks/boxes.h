@@ -47,8 +47,8 @@ class tBox_Pass_Open : public ContainerBox {
  public:
   std::vector<engine::ObjectRef> Plus_Kesu_Items;
   engine::ObjectRef OpenOK_Hint;
+  using BoxLock::ZoomOnOff;
   int seikaiZumi = 0;
-  int Plus_Kesu_Items_Check = 0;
   std::string Plus_Kesu_GetZumi{lock::kNO};
 
   void update() override;
@@ -61,14 +61,14 @@ class tBox_Pass_Open : public ContainerBox {
  private:
   void updateExtraItemsHeld();
   void openWhenSolved();
+
+  int Plus_Kesu_Items_Check = 0;
 };
 
-// The lid's motions, shared by the three box animators.
-class LidAnimator : public engine::Component, public SceneDataChecked {
+// The lid's motions, shared by the three box animators (near arrivals).
+class LidAnimator : public LockAnimator {
  public:
   engine::ObjectRef tBoxMove_Obj;
-  engine::Vec3 tBoxMove_Obj_Pos_ex{0.0f};
-  engine::Vec3 tBoxMove_Obj_Rota_ex{0.0f};
   float BM_Pspeed = 3.0f;
   float BM_Rspeed = 5.0f;
   engine::Vec3 tBoxMove_Obj_Pos{0.0f};
@@ -87,25 +87,20 @@ class LidAnimator : public engine::Component, public SceneDataChecked {
   // Opening and closing motions and their arrivals.
   void moveLid(ContainerBox& lock);
   void rattle(ContainerBox& lock);
-  waypoint::Pose openPose() const { return {tBoxMove_Obj_Pos, tBoxMove_Obj_Rota}; }
-  waypoint::Pose restPose() const { return {tBoxMove_Obj_Pos_ex, tBoxMove_Obj_Rota_ex}; }
-  float frameTime() const;
+  template <class D>
+  static void describeLid(engine::ClassBuilder<D>& c);
 
  private:
+  animate::MovingPart lid();
+
+  engine::Vec3 tBoxMove_Obj_Pos_ex{0.0f};
+  engine::Vec3 tBoxMove_Obj_Rota_ex{0.0f};
+
   engine::ComponentRef<ContainerBox> box_;
 };
 
-class Gimmick_tBoxKey : public LidAnimator {
+class Gimmick_tBoxKey : public LidAnimator, public KeyWalker {
  public:
-  int OKnum = 0;
-  float OK_Pspeed = 3.0f;
-  float OK_Rspeed = 5.0f;
-  std::vector<engine::Vec3> OpenOK_Key_Pos;
-  std::vector<engine::Vec3> OpenOK_Key_Rota;
-  engine::ObjectRef OpenOK_Key;
-  int open_anime = 0;
-  engine::ObjectRef MusicControllerObj;
-
   void start() override;
   void update() override;
   void checkSceneData(std::vector<std::string>& problems) const override;
@@ -113,9 +108,7 @@ class Gimmick_tBoxKey : public LidAnimator {
   static void describe(engine::ClassBuilder<Gimmick_tBoxKey>& c);
 
  private:
-  void showRestoredKey(const tBox_Key_Open& lock);
   void unlockSequence(tBox_Key_Open& lock);
-  waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
 
   engine::ComponentRef<tBox_Key_Open> lock_;
 };
@@ -129,12 +122,13 @@ class Gimmick_tBoxNot : public LidAnimator {
 
 class Gimmick_tBoxPass : public LidAnimator {
  public:
-  int open_anime = 0;
-  float timer2 = 0.0f;
-
   void update() override;
 
   static void describe(engine::ClassBuilder<Gimmick_tBoxPass>& c);
+
+ private:
+  int open_anime = 0;
+  float timer2 = 0.0f;
 };
 
 }  // namespace game

@@ -6,8 +6,6 @@
 
 namespace game {
 
-using lock::member;
-
 namespace {
 
 bool formHidden(const engine::ObjectRef& item) { return peers::form(item) && !peers::formShown(item); }
@@ -40,25 +38,24 @@ void System_Item_Open::OK_Item_Syoukyo() { consume(OpenOK_Item); }
 void System_Item_Open::OK_Plus_Items_Syoukyo() { consumeExtraItems(Plus_Kesu_Items); }
 
 void System_Item_Open::describe(engine::ClassBuilder<System_Item_Open>& c) {
-  using M = System_Item_Open;
-  c.field("OpenOK_Item", &M::OpenOK_Item)
-      .field("Plus_Kesu_Items", &M::Plus_Kesu_Items)
-      .field("NewGet_Item", member<M>(&OpeningMechanism::NewGet_Item))
-      .field("cameraPosZoom_afterSeikai", member<M>(&BoxLock::cameraPosZoom_afterSeikai))
-      .field("cameraRoteZoom_afterSeikai", member<M>(&BoxLock::cameraRoteZoom_afterSeikai))
-      .field("OpenItem_after", &M::OpenItem_after)
-      .field("gimmick", member<M>(&Lock::gimmick))
-      .field("ZoomOnOff", member<M>(&BoxLock::ZoomOnOff))
-      .field("itemGetZumi", member<M>(&BoxLock::itemGetZumi))
-      .field("OpenZumi", member<M>(&Lock::OpenZumi))
-      .field("Plus_Kesu_Items_Check", &M::Plus_Kesu_Items_Check)
-      .field("GetItemControllerObj", member<M>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<M>(&Lock::MusicControllerObj))
-      .method("OnClick_Box", &M::OnClick_Box)
-      .method("OK_Item_Syoukyo", &M::OK_Item_Syoukyo)
-      .method("OK_Plus_Items_Syoukyo", &M::OK_Plus_Items_Syoukyo)
-      .method("Seikai_Zoom", member<M>(&BoxLock::Seikai_Zoom))
-      .method("Hozon_Open_box", member<M>(&BoxLock::Hozon_Open_box));
+  ZEPH_FIELD(c, OpenOK_Item);
+  ZEPH_FIELD(c, Plus_Kesu_Items);
+  ZEPH_FIELD(c, NewGet_Item);
+  ZEPH_FIELD(c, cameraPosZoom_afterSeikai);
+  ZEPH_FIELD(c, cameraRoteZoom_afterSeikai);
+  ZEPH_FIELD(c, OpenItem_after);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, OpenZumi);
+  ZEPH_FIELD(c, Plus_Kesu_Items_Check);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_Box);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
+  ZEPH_METHOD(c, OK_Plus_Items_Syoukyo);
+  ZEPH_METHOD(c, Seikai_Zoom);
+  ZEPH_METHOD(c, Hozon_Open_box);
 }
 
 void Gimmick_SystemItem::start() {
@@ -84,23 +81,14 @@ void Gimmick_SystemItem::update() {
 // Every frame in which the used item's form is hidden after the opening.
 void Gimmick_SystemItem::restore(System_Item_Open& lock) {
   if (!lock.opened() || !formHidden(OpenOK_Item) || lock.gimmick == lock::kUnlocked) return;
-  if (lock.OpenItem_after == lock::kKeyStays) {
-    animate::takeInto(OpenOK_Item, object());
-    peers::showForm(OpenOK_Item, true);
-    waypoint::placeAtEnd(*OpenOK_Item, usedItemPath());
-  }
+  if (lock.OpenItem_after == lock::kKeyStays) animate::showAtEnd(OpenOK_Item, object(), usedItemPath());
   restoreFinished(lock);
 }
 
 void Gimmick_SystemItem::unlockSequence(System_Item_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = usedItemPath();
-  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
-                      frameTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
+  const animate::KeyWalk walk{OpenOK_Item,          object(), usedItemPath(), {OI_Pspeed, OI_Rspeed},
+                              waypoint::Test::Near, &lock};
+  animate::walkKeyIn(walk, lock, open_anime, OInum, frameTime());
 }
 
 void Gimmick_SystemItem::applyUsedItemFate(const System_Item_Open& lock) {
@@ -118,23 +106,22 @@ void Gimmick_SystemItem::checkSceneData(std::vector<std::string>& problems) cons
 }
 
 void Gimmick_SystemItem::describe(engine::ClassBuilder<Gimmick_SystemItem>& c) {
-  using A = Gimmick_SystemItem;
-  c.field("SystemMove_Obj", member<A>(&PartsAnimator::SystemMove_Obj))
-      .field("SystemMove_Obj2", member<A>(&PartsAnimator::SystemMove_Obj2))
-      .field("OInum", &A::OInum)
-      .field("OI_Pspeed", &A::OI_Pspeed)
-      .field("OI_Rspeed", &A::OI_Rspeed)
-      .field("OpenOK_Item_Pos", &A::OpenOK_Item_Pos)
-      .field("OpenOK_Item_Rota", &A::OpenOK_Item_Rota);
+  ZEPH_FIELD(c, SystemMove_Obj);
+  ZEPH_FIELD(c, SystemMove_Obj2);
+  ZEPH_FIELD(c, OInum);
+  ZEPH_FIELD(c, OI_Pspeed);
+  ZEPH_FIELD(c, OI_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Item_Pos);
+  ZEPH_FIELD(c, OpenOK_Item_Rota);
   describeParts(c);
   describeContainedItem(c);
-  c.field("OpenOK_Item", &A::OpenOK_Item)
-      .field("NewGet_Item", member<A>(&PartsAnimator::NewGet_Item))
-      .field("open_anime", &A::open_anime)
-      .field("newItem_anime", member<A>(&PartsAnimator::newItem_anime))
-      .field("MusicControllerObj", member<A>(&PartsAnimator::MusicControllerObj))
-      .method("Box_Gacha", member<A>(&PartsAnimator::Box_Gacha))
-      .method("Box_Gacha2", member<A>(&PartsAnimator::Box_Gacha2));
+  ZEPH_FIELD(c, OpenOK_Item);
+  ZEPH_FIELD(c, NewGet_Item);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, newItem_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, Box_Gacha);
+  ZEPH_METHOD(c, Box_Gacha2);
 }
 
 // Ordered mechanism
@@ -155,19 +142,18 @@ void System_Item_Order::OnClick_Box() {
 void System_Item_Order::OK_Item_Syoukyo() { consume(OpenOK_Item); }
 
 void System_Item_Order::describe(engine::ClassBuilder<System_Item_Order>& c) {
-  using M = System_Item_Order;
-  c.field("OpenOK_Item", &M::OpenOK_Item)
-      .field("cameraPosZoom_afterSeikai", member<M>(&BoxLock::cameraPosZoom_afterSeikai))
-      .field("cameraRoteZoom_afterSeikai", member<M>(&BoxLock::cameraRoteZoom_afterSeikai))
-      .field("OpenItem_after", &M::OpenItem_after)
-      .field("After_Gimmick", &M::After_Gimmick)
-      .field("gimmick", member<M>(&Lock::gimmick))
-      .field("ZoomOnOff", member<M>(&BoxLock::ZoomOnOff))
-      .field("GetItemControllerObj", member<M>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<M>(&Lock::MusicControllerObj))
-      .method("OnClick_Box", &M::OnClick_Box)
-      .method("OK_Item_Syoukyo", &M::OK_Item_Syoukyo)
-      .method("Seikai_Zoom", member<M>(&BoxLock::Seikai_Zoom));
+  ZEPH_FIELD(c, OpenOK_Item);
+  ZEPH_FIELD(c, cameraPosZoom_afterSeikai);
+  ZEPH_FIELD(c, cameraRoteZoom_afterSeikai);
+  ZEPH_FIELD(c, OpenItem_after);
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_Box);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
+  ZEPH_METHOD(c, Seikai_Zoom);
 }
 
 void Gimmick_SystemItem_Order::start() {
@@ -190,16 +176,11 @@ void Gimmick_SystemItem_Order::update() {
   if (lock->gimmick == lock::kRattle) lock->gimmick = lock::kClosed;
 }
 
+// The used item's form is hidden once it is in, whatever its fate.
 void Gimmick_SystemItem_Order::unlockSequence(System_Item_Order& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Item) return;
-  if (open_anime == 0) lock.Seikai_Zoom();
-  const waypoint::Path path = usedItemPath();
-  animate::walkItemIn({OpenOK_Item, path, {OI_Pspeed, OI_Rspeed}, waypoint::Test::Near}, object(), open_anime, OInum,
-                      engine().clock().deltaTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  peers::showForm(OpenOK_Item, false);
-  open_anime = 3;
+  const animate::KeyWalk walk{OpenOK_Item,          object(), usedItemPath(), {OI_Pspeed, OI_Rspeed},
+                              waypoint::Test::Near, &lock};
+  if (animate::walkKeyIn(walk, lock, open_anime, OInum, frameTime())) peers::showForm(OpenOK_Item, false);
 }
 
 bool Gimmick_SystemItem_Order::validEntry(int orderIndex) const {
@@ -216,7 +197,7 @@ void Gimmick_SystemItem_Order::moveNext(System_Item_Order& lock) {
     const auto k = static_cast<std::size_t>(OrderNums[static_cast<std::size_t>(ONnum)]);
     engine::Object& moving = *SystemMove_Objs[k];
     const waypoint::Pose target = waypoint::composed({points[k], rotes[k]}, offsets().at(SMnum));
-    waypoint::step(moving, target, {SM_Pspeed, SM_Rspeed}, engine().clock().deltaTime());
+    waypoint::step(moving, target, {SM_Pspeed, SM_Rspeed}, frameTime());
     if (waypoint::fineArrived(moving, target)) {
       if (static_cast<std::size_t>(SMnum) + 1 < offsets().size()) {
         ++SMnum;
@@ -252,25 +233,24 @@ void Gimmick_SystemItem_Order::checkSceneData(std::vector<std::string>& problems
 }
 
 void Gimmick_SystemItem_Order::describe(engine::ClassBuilder<Gimmick_SystemItem_Order>& c) {
-  using A = Gimmick_SystemItem_Order;
-  c.field("SystemMove_Objs", &A::SystemMove_Objs)
-      .field("OrderNums", &A::OrderNums)
-      .field("ONnum", &A::ONnum)
-      .field("OInum", &A::OInum)
-      .field("OI_Pspeed", &A::OI_Pspeed)
-      .field("OI_Rspeed", &A::OI_Rspeed)
-      .field("OpenOK_Item_Pos", &A::OpenOK_Item_Pos)
-      .field("OpenOK_Item_Rota", &A::OpenOK_Item_Rota)
-      .field("SMnum", &A::SMnum)
-      .field("SM_Pspeed", &A::SM_Pspeed)
-      .field("SM_Rspeed", &A::SM_Rspeed)
-      .field("SystemMove_Obj_Pos", &A::SystemMove_Obj_Pos)
-      .field("SystemMove_Obj_Rota", &A::SystemMove_Obj_Rota)
-      .field("points", &A::points)
-      .field("rotes", &A::rotes)
-      .field("OpenOK_Item", &A::OpenOK_Item)
-      .field("open_anime", &A::open_anime)
-      .field("MusicControllerObj", &A::MusicControllerObj);
+  ZEPH_FIELD(c, SystemMove_Objs);
+  ZEPH_FIELD(c, OrderNums);
+  ZEPH_FIELD(c, ONnum);
+  ZEPH_FIELD(c, OInum);
+  ZEPH_FIELD(c, OI_Pspeed);
+  ZEPH_FIELD(c, OI_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Item_Pos);
+  ZEPH_FIELD(c, OpenOK_Item_Rota);
+  ZEPH_FIELD(c, SMnum);
+  ZEPH_FIELD(c, SM_Pspeed);
+  ZEPH_FIELD(c, SM_Rspeed);
+  ZEPH_FIELD(c, SystemMove_Obj_Pos);
+  ZEPH_FIELD(c, SystemMove_Obj_Rota);
+  ZEPH_FIELD(c, points);
+  ZEPH_FIELD(c, rotes);
+  ZEPH_FIELD(c, OpenOK_Item);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
 }
 
 }  // namespace game

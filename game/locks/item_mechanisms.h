@@ -16,7 +16,6 @@ class System_Item_Open : public OpeningMechanism {
   engine::ObjectRef OpenOK_Item;
   std::vector<engine::ObjectRef> Plus_Kesu_Items;
   std::string OpenItem_after{lock::kKeyVanishes};
-  int Plus_Kesu_Items_Check = 0;
 
   void update() override;
   // Once finished, taps are ignored: a finished mechanism stays finished for
@@ -28,17 +27,17 @@ class System_Item_Open : public OpeningMechanism {
   bool finished() const { return gimmick == lock::kOpen; }
 
   static void describe(engine::ClassBuilder<System_Item_Open>& c);
+
+ private:
+  int Plus_Kesu_Items_Check = 0;
 };
 
 class Gimmick_SystemItem : public PartsAnimator {
  public:
-  int OInum = 0;
   float OI_Pspeed = 3.0f;
   float OI_Rspeed = 5.0f;
   std::vector<engine::Vec3> OpenOK_Item_Pos;
   std::vector<engine::Vec3> OpenOK_Item_Rota;
-  engine::ObjectRef OpenOK_Item;
-  int open_anime = 0;
 
   void start() override;
   void update() override;
@@ -47,6 +46,10 @@ class Gimmick_SystemItem : public PartsAnimator {
   static void describe(engine::ClassBuilder<Gimmick_SystemItem>& c);
 
  private:
+  int OInum = 0;
+  engine::ObjectRef OpenOK_Item;
+  int open_anime = 0;
+
   void restore(System_Item_Open& lock);
   void unlockSequence(System_Item_Open& lock);
   void applyUsedItemFate(const System_Item_Open& lock);
@@ -71,26 +74,20 @@ class System_Item_Order : public BoxLock {
   static void describe(engine::ClassBuilder<System_Item_Order>& c);
 };
 
-class Gimmick_SystemItem_Order : public engine::Component, public SceneDataChecked {
+class Gimmick_SystemItem_Order : public LockAnimator {
  public:
   std::vector<engine::ObjectRef> SystemMove_Objs;
   std::vector<int> OrderNums;
-  int ONnum = 0;
-  int OInum = 0;
   float OI_Pspeed = 3.0f;
   float OI_Rspeed = 5.0f;
   std::vector<engine::Vec3> OpenOK_Item_Pos;
   std::vector<engine::Vec3> OpenOK_Item_Rota;
-  int SMnum = 0;
   float SM_Pspeed = 3.0f;
   float SM_Rspeed = 5.0f;
   std::vector<engine::Vec3> SystemMove_Obj_Pos;
   std::vector<engine::Vec3> SystemMove_Obj_Rota;
   std::vector<engine::Vec3> points = std::vector<engine::Vec3>(4, engine::Vec3(0.0f));
   std::vector<engine::Vec3> rotes = std::vector<engine::Vec3>(4, engine::Vec3(0.0f));
-  engine::ObjectRef OpenOK_Item;
-  int open_anime = 0;
-  engine::ObjectRef MusicControllerObj;
 
   void start() override;
   void update() override;
@@ -99,6 +96,13 @@ class Gimmick_SystemItem_Order : public engine::Component, public SceneDataCheck
   static void describe(engine::ClassBuilder<Gimmick_SystemItem_Order>& c);
 
  private:
+  int ONnum = 0;
+  int OInum = 0;
+  int SMnum = 0;
+  engine::ObjectRef OpenOK_Item;
+  int open_anime = 0;
+  engine::ObjectRef MusicControllerObj;
+
   void unlockSequence(System_Item_Order& lock);
   void moveNext(System_Item_Order& lock);
   bool validEntry(int orderIndex) const;

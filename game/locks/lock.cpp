@@ -36,8 +36,6 @@ void Lock::consume(const engine::ObjectRef& item) const { peers::consume(GetItem
 
 void Lock::saveOpening(std::string_view key) const { progress::appendName(engine().prefs(), key, object().name()); }
 
-float Lock::frameTime() const { return engine().clock().deltaTime(); }
-
 const engine::ObjectRef& BoxLock::containedItem() const {
   static const engine::ObjectRef none;
   return none;

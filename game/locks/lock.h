@@ -50,26 +50,22 @@ enum class Cue { Accepted, Stage, Refused };  // MusicOn_SE01, _SE02, _SE03
 
 // Plays a cue on the cue player of the object, when there is one.
 void playCue(const engine::ObjectRef& musicController, Cue which);
-
-// A field declared in a base class, as a member of the class being described.
-template <class D, class B, class V>
-V D::*member(V B::*field) {
-  return field;
-}
 }  // namespace lock
 
 class Lock : public engine::Component {
  public:
   int gimmick = lock::kClosed;
   std::string OpenZumi{lock::kNot};
-  engine::ObjectRef GetItemControllerObj;
-  engine::ObjectRef MusicControllerObj;
 
   bool opened() const { return OpenZumi == lock::kDone; }
   // A continued game marks the saved locks as unlocked before.
   virtual void restoreOpened() { OpenZumi = lock::kDone; }
 
  protected:
+  // Set when the scene starts, as are the protected fields of every lock and animator.
+  engine::ObjectRef GetItemControllerObj;
+  engine::ObjectRef MusicControllerObj;
+
   void findControllers();
   void cue(lock::Cue which) const;
   // The selected item bears the key's name (an unset key matches nothing).
@@ -78,7 +74,6 @@ class Lock : public engine::Component {
   void consume(const engine::ObjectRef& item) const;
   // Appends this object's name to the saved list under key and flushes.
   void saveOpening(std::string_view key) const;
-  float frameTime() const;
 };
 
 // Boxes and mechanisms: zoomed onto through the Item_Zoom on the same object.
@@ -86,8 +81,6 @@ class BoxLock : public Lock {
  public:
   engine::Vec3 cameraPosZoom_afterSeikai{0.0f};
   engine::Vec3 cameraRoteZoom_afterSeikai{0.0f};
-  std::string ZoomOnOff{lock::kViewOff};
-  int itemGetZumi = 0;
 
   bool inView() const { return ZoomOnOff == lock::kViewOn; }
   // The item lying in the box or revealed by the mechanism, when there is one.
@@ -100,6 +93,9 @@ class BoxLock : public Lock {
   void Hozon_Open_box();
 
  protected:
+  std::string ZoomOnOff{lock::kViewOff};  // public in the panel box, the awaiting and the panel mechanism
+  int itemGetZumi = 0;
+
   enum class TapTargets { Common, Panel };
   // Controllers found, own collider on, the contained item's off.
   void startBoxLock();

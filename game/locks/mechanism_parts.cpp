@@ -26,8 +26,6 @@ void PartsAnimator::start() {
   MusicControllerObj = scene().findWithTag("MusicController");
 }
 
-float PartsAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
 void PartsAnimator::restoreFinished(BoxLock& lock) {
   placePart(SystemMove_Obj, firstPath(), SystemMove_Obj_Kesu);
   placePart(SystemMove_Obj2, secondPath(), SystemMove_Obj2_Kesu);
@@ -45,18 +43,31 @@ void PartsAnimator::hideContainedItem(const BoxLock& lock) {
   if (itemPath().size() > 1) NInum = 1;
 }
 
+void PartsWalk::stepParts(float dt, AtLast atLast) {
+  const waypoint::Path first = firstPath();
+  if (!SystemMove_Obj || !first.has(SMnum)) return;
+  const waypoint::Speeds speeds{SM_Pspeed, SM_Rspeed};
+  const waypoint::Pose target = first.at(SMnum);
+  waypoint::step(*SystemMove_Obj, target, speeds, dt);
+  if (SystemMove_Obj2 && secondPath().has(SMnum)) waypoint::step(*SystemMove_Obj2, secondPath().at(SMnum), speeds, dt);
+  if (!waypoint::nearArrived(*SystemMove_Obj, target)) return;
+  if (atLast == AtLast::Ends || static_cast<std::size_t>(SMnum) + 1 < first.size()) ++SMnum;
+}
+
+void PartsWalk::checkParts(std::vector<std::string>& problems) const {
+  animate::requireObject(problems, SystemMove_Obj, "SystemMove_Obj");
+  animate::requireWalk(problems, SystemMove_Obj_Pos, SystemMove_Obj_Rota, "SystemMove_Obj");
+  if (!SystemMove_Obj2) return;
+  animate::requireAsLong(problems, SystemMove_Obj2_Pos.size(), SystemMove_Obj_Pos.size(), "SystemMove_Obj2_Pos",
+                         "SystemMove_Obj_Pos");
+  animate::requireAsLong(problems, SystemMove_Obj2_Rota.size(), SystemMove_Obj_Pos.size(), "SystemMove_Obj2_Rota",
+                         "SystemMove_Obj_Pos");
+}
+
 void PartsAnimator::walkParts(BoxLock& lock) {
   if (lock.gimmick != lock::kOpening || !SystemMove_Obj) return;
-  const waypoint::Speeds speeds{SM_Pspeed, SM_Rspeed};
-  const waypoint::Path first = firstPath();
-  if (first.has(SMnum)) {
-    const waypoint::Pose target = first.at(SMnum);
-    waypoint::step(*SystemMove_Obj, target, speeds, frameTime());
-    if (SystemMove_Obj2 && secondPath().has(SMnum))
-      waypoint::step(*SystemMove_Obj2, secondPath().at(SMnum), speeds, frameTime());
-    if (waypoint::nearArrived(*SystemMove_Obj, target)) ++SMnum;
-  }
-  if (first.has(SMnum)) return;
+  stepParts(frameTime(), AtLast::Ends);
+  if (!partsWalked()) return;
   lock.gimmick = lock::kOpen;
   lock::playCue(MusicControllerObj, lock::Cue::Stage);
   switchOffAtEnd(SystemMove_Obj, SystemMove_Obj_Kesu);
@@ -73,9 +84,7 @@ void PartsAnimator::revealContainedItem() {
 }
 
 void PartsAnimator::rattle(BoxLock& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Box_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Box_Gacha();
 }
 
 // The rest of the first part is its current waypoint.
@@ -90,14 +99,7 @@ void PartsAnimator::Box_Gacha2() {
 }
 
 void PartsAnimator::checkSceneData(std::vector<std::string>& problems) const {
-  animate::requireObject(problems, SystemMove_Obj, "SystemMove_Obj");
-  animate::requireWalk(problems, SystemMove_Obj_Pos, SystemMove_Obj_Rota, "SystemMove_Obj");
-  if (SystemMove_Obj2) {
-    animate::requireAsLong(problems, SystemMove_Obj2_Pos.size(), SystemMove_Obj_Pos.size(), "SystemMove_Obj2_Pos",
-                           "SystemMove_Obj_Pos");
-    animate::requireAsLong(problems, SystemMove_Obj2_Rota.size(), SystemMove_Obj_Pos.size(), "SystemMove_Obj2_Rota",
-                           "SystemMove_Obj_Pos");
-  }
+  checkParts(problems);
   const auto* lock = getComponent<OpeningMechanism>();
   if ((lock && lock->NewGet_Item) || NewGet_Item)
     animate::requireWalk(problems, NewGet_Item_Pos, NewGet_Item_Rota, "NewGet_Item");

@@ -7,30 +7,24 @@
 
 namespace game {
 
-using lock::member;
-
-namespace {
-
 template <class D>
-void describeLockTail(engine::ClassBuilder<D>& c) {
-  c.field("cameraPosZoom_afterSeikai", member<D>(&BoxLock::cameraPosZoom_afterSeikai))
-      .field("cameraRoteZoom_afterSeikai", member<D>(&BoxLock::cameraRoteZoom_afterSeikai))
-      .field("gimmick", member<D>(&Lock::gimmick))
-      .field("ZoomOnOff", member<D>(&BoxLock::ZoomOnOff))
-      .field("itemGetZumi", member<D>(&BoxLock::itemGetZumi))
-      .field("OpenZumi", member<D>(&Lock::OpenZumi));
+void OpeningMechanism::describeLockTail(engine::ClassBuilder<D>& c) {
+  ZEPH_FIELD(c, cameraPosZoom_afterSeikai);
+  ZEPH_FIELD(c, cameraRoteZoom_afterSeikai);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, ZoomOnOff);
+  ZEPH_FIELD(c, itemGetZumi);
+  ZEPH_FIELD(c, OpenZumi);
 }
 
 template <class D>
-void describeControllersAndMethods(engine::ClassBuilder<D>& c) {
-  c.field("GetItemControllerObj", member<D>(&Lock::GetItemControllerObj))
-      .field("MusicControllerObj", member<D>(&Lock::MusicControllerObj))
-      .method("OnClick_Box", member<D>(&D::OnClick_Box))
-      .method("Seikai_Zoom", member<D>(&BoxLock::Seikai_Zoom))
-      .method("Hozon_Open_box", member<D>(&BoxLock::Hozon_Open_box));
+void OpeningMechanism::describeControllersAndMethods(engine::ClassBuilder<D>& c) {
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_Box);
+  ZEPH_METHOD(c, Seikai_Zoom);
+  ZEPH_METHOD(c, Hozon_Open_box);
 }
-
-}  // namespace
 
 void System_Not_Open::OnClick_Box() {
   if (!inView() || opened() || gimmick != lock::kClosed) return;
@@ -40,7 +34,7 @@ void System_Not_Open::OnClick_Box() {
 }
 
 void System_Not_Open::describe(engine::ClassBuilder<System_Not_Open>& c) {
-  c.field("NewGet_Item", member<System_Not_Open>(&OpeningMechanism::NewGet_Item));
+  ZEPH_FIELD(c, NewGet_Item);
   describeLockTail(c);
   describeControllersAndMethods(c);
 }
@@ -68,9 +62,8 @@ void System_Others_Open::checkSceneData(std::vector<std::string>& problems) cons
 }
 
 void System_Others_Open::describe(engine::ClassBuilder<System_Others_Open>& c) {
-  using M = System_Others_Open;
-  c.field("System_Item_OpenChecks", &M::System_Item_OpenChecks)
-      .field("NewGet_Item", member<M>(&OpeningMechanism::NewGet_Item));
+  ZEPH_FIELD(c, System_Item_OpenChecks);
+  ZEPH_FIELD(c, NewGet_Item);
   describeLockTail(c);
   describeControllersAndMethods(c);
 }
@@ -88,12 +81,12 @@ void System_Pass_Open::update() {
 void System_Pass_Open::OK_Hint_Syoukyo() { consume(OpenOK_Hint); }
 
 void System_Pass_Open::describe(engine::ClassBuilder<System_Pass_Open>& c) {
-  using M = System_Pass_Open;
-  c.field("NewGet_Item", member<M>(&OpeningMechanism::NewGet_Item)).field("OpenOK_Hint", &M::OpenOK_Hint);
+  ZEPH_FIELD(c, NewGet_Item);
+  ZEPH_FIELD(c, OpenOK_Hint);
   describeLockTail(c);
-  c.field("seikaiZumi", &M::seikaiZumi);
+  ZEPH_FIELD(c, seikaiZumi);
   describeControllersAndMethods(c);
-  c.method("OK_Hint_Syoukyo", &M::OK_Hint_Syoukyo);
+  ZEPH_METHOD(c, OK_Hint_Syoukyo);
 }
 
 // The tap mechanism's restore runs every frame once its open flag reads "done".
@@ -107,15 +100,13 @@ void Gimmick_SystemNot::update() {
 }
 
 void Gimmick_SystemNot::describe(engine::ClassBuilder<Gimmick_SystemNot>& c) {
-  using lock::member;
-  using P = PartsAnimator;
-  using A = Gimmick_SystemNot;
-  c.field("SystemMove_Obj", member<A>(&P::SystemMove_Obj)).field("SystemMove_Obj2", member<A>(&P::SystemMove_Obj2));
+  ZEPH_FIELD(c, SystemMove_Obj);
+  ZEPH_FIELD(c, SystemMove_Obj2);
   describeParts(c);
   describeContainedItem(c);
-  c.field("NewGet_Item", member<A>(&P::NewGet_Item))
-      .field("newItem_anime", member<A>(&P::newItem_anime))
-      .field("MusicControllerObj", member<A>(&P::MusicControllerObj));
+  ZEPH_FIELD(c, NewGet_Item);
+  ZEPH_FIELD(c, newItem_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
 }
 
 void PausedPartsAnimator::update() {
@@ -123,20 +114,10 @@ void PausedPartsAnimator::update() {
   if (!lock) return;
   if (lock->opened() && lock->gimmick == lock::kClosed) restoreFinished(*lock);
   hideContainedItem(*lock);
-  pauseThenOpen(*lock);
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime(), lock);
   walkParts(*lock);
   if (lock->gimmick == lock::kOpen && newItem_anime == 0) revealContainedItem();
   rattle(*lock);
-}
-
-void PausedPartsAnimator::pauseThenOpen(BoxLock& lock) {
-  if (lock.gimmick != lock::kUnlocked || open_anime != 0) return;
-  timer2 += frameTime();
-  if (timer2 <= lock::kUnlockPause) return;
-  open_anime = 1;
-  lock.Seikai_Zoom();
-  lock.gimmick = lock::kOpening;
-  open_anime = 2;
 }
 
 }  // namespace game

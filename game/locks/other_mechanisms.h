@@ -33,6 +33,7 @@ class SelfOpeningMechanism : public OpeningMechanism {
 class System_Others_Open : public SelfOpeningMechanism, public SceneDataChecked {
  public:
   std::vector<engine::ObjectRef> System_Item_OpenChecks;
+  using BoxLock::ZoomOnOff;
 
   void update() override;
   void checkSceneData(std::vector<std::string>& problems) const override;
@@ -45,6 +46,7 @@ class System_Others_Open : public SelfOpeningMechanism, public SceneDataChecked 
 class System_Pass_Open : public SelfOpeningMechanism {
  public:
   engine::ObjectRef OpenOK_Hint;
+  using BoxLock::ZoomOnOff;
   int seikaiZumi = 0;
 
   void update() override;
@@ -63,16 +65,14 @@ class Gimmick_SystemNot : public PartsAnimator {
 // Shared by the awaiting and the panel animators, which are identical.
 class PausedPartsAnimator : public PartsAnimator {
  public:
-  int open_anime = 0;
-  float timer2 = 0.0f;
-
   void update() override;
 
   template <class D>
   static void describePaused(engine::ClassBuilder<D>& c);
 
  private:
-  void pauseThenOpen(BoxLock& lock);
+  int open_anime = 0;
+  float timer2 = 0.0f;
 };
 
 class Gimmick_SystemOthers : public PausedPartsAnimator {
@@ -87,18 +87,17 @@ class Gimmick_SystemPass : public PausedPartsAnimator {
 
 template <class D>
 void PausedPartsAnimator::describePaused(engine::ClassBuilder<D>& c) {
-  using lock::member;
-  using P = PartsAnimator;
-  c.field("SystemMove_Obj", member<D>(&P::SystemMove_Obj)).field("SystemMove_Obj2", member<D>(&P::SystemMove_Obj2));
+  ZEPH_FIELD(c, SystemMove_Obj);
+  ZEPH_FIELD(c, SystemMove_Obj2);
   describeParts(c);
   describeContainedItem(c);
-  c.field("NewGet_Item", member<D>(&P::NewGet_Item))
-      .field("open_anime", member<D>(&PausedPartsAnimator::open_anime))
-      .field("timer2", member<D>(&PausedPartsAnimator::timer2))
-      .field("newItem_anime", member<D>(&P::newItem_anime))
-      .field("MusicControllerObj", member<D>(&P::MusicControllerObj))
-      .method("Box_Gacha", member<D>(&P::Box_Gacha))
-      .method("Box_Gacha2", member<D>(&P::Box_Gacha2));
+  ZEPH_FIELD(c, NewGet_Item);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, timer2);
+  ZEPH_FIELD(c, newItem_anime);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, Box_Gacha);
+  ZEPH_METHOD(c, Box_Gacha2);
 }
 
 }  // namespace game

@@ -69,6 +69,12 @@ void snap(engine::Object& o, const Pose& pose) {
 
 Pose capture(const engine::Object& o) { return {o.localPosition(), o.localEulerAngles()}; }
 
+bool settle(engine::Object& o, const Pose& target, Test test) {
+  if (!arrived(test, o, target)) return false;
+  snap(o, target);
+  return true;
+}
+
 void walkStart(engine::Object& o, const Path& path, int& index) {
   index = 0;
   if (path.empty()) return;

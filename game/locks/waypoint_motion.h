@@ -59,6 +59,9 @@ bool arrived(Test test, const engine::Object& o, const Pose& target);
 
 void snap(engine::Object& o, const Pose& pose);
 Pose capture(const engine::Object& o);
+// The end of a motion towards one pose: once the test passes, the object is
+// snapped onto that exact pose. True on arrival.
+bool settle(engine::Object& o, const Pose& target, Test test);
 
 // Jumps to waypoint 0; index becomes 1 when the list holds more than one waypoint.
 void walkStart(engine::Object& o, const Path& path, int& index);

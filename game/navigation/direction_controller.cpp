@@ -15,10 +15,10 @@ void DirectionController::update() {
 }
 
 void DirectionController::describe(engine::ClassBuilder<DirectionController>& c) {
-  c.field("MainCameraObj", &DirectionController::MainCameraObj)
-      .field("ImageDirection2_Obj", &DirectionController::ImageDirection2_Obj)
-      .field("ImageDirection3_Obj", &DirectionController::ImageDirection3_Obj)
-      .field("ZenMainCameraRote", &DirectionController::ZenMainCameraRote);
+  ZEPH_FIELD(c, MainCameraObj);
+  ZEPH_FIELD(c, ImageDirection2_Obj);
+  ZEPH_FIELD(c, ImageDirection3_Obj);
+  ZEPH_FIELD(c, ZenMainCameraRote);
 }
 
 }  // namespace game

@@ -89,24 +89,23 @@ void EvController::showPanel(bool on) const {
 }
 
 void EvController::describe(engine::ClassBuilder<EvController>& c) {
-  using M = EvController;
-  c.field("EV_Bangou", &M::EV_Bangou)
-      .field("EvPos1", &M::EvPos1)
-      .field("EvPos2", &M::EvPos2)
-      .field("evMoveTime", &M::evMoveTime)
-      .field("evMoveTimer", &M::evMoveTimer)
-      .field("evMoveRate", &M::evMoveRate)
-      .field("nowPosNum", &M::nowPosNum)
-      .field("Going", &M::Going)
-      .field("Panel_EV_move", &M::Panel_EV_move)
-      .field("GameControllerObj", &M::GameControllerObj)
-      .field("MainCameraControllerObj", &M::MainCameraControllerObj)
-      .field("MusicControllerObj", &M::MusicControllerObj)
-      .field("MainCameraObj", &M::MainCameraObj)
-      .field("targetPos", &M::targetPos)
-      .field("nowPos", &M::nowPos)
-      .field("cameraMoveTime_syoki", &M::cameraMoveTime_syoki)
-      .method("OnClickButton_EVgo", &M::OnClickButton_EVgo);
+  ZEPH_FIELD(c, EV_Bangou);
+  ZEPH_FIELD(c, EvPos1);
+  ZEPH_FIELD(c, EvPos2);
+  ZEPH_FIELD(c, evMoveTime);
+  ZEPH_FIELD(c, evMoveTimer);
+  ZEPH_FIELD(c, evMoveRate);
+  ZEPH_FIELD(c, nowPosNum);
+  ZEPH_FIELD(c, Going);
+  ZEPH_FIELD(c, Panel_EV_move);
+  ZEPH_FIELD(c, GameControllerObj);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, MainCameraObj);
+  ZEPH_FIELD(c, targetPos);
+  ZEPH_FIELD(c, nowPos);
+  ZEPH_FIELD(c, cameraMoveTime_syoki);
+  ZEPH_METHOD(c, OnClickButton_EVgo);
 }
 
 }  // namespace game

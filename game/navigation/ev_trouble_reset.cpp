@@ -44,9 +44,9 @@ void EvTrouble_Reset::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void EvTrouble_Reset::describe(engine::ClassBuilder<EvTrouble_Reset>& c) {
-  c.field("EvObj", &EvTrouble_Reset::EvObj)
-      .field("targetSystemObj", &EvTrouble_Reset::targetSystemObj)
-      .field("ChouseiZumi", &EvTrouble_Reset::ChouseiZumi);
+  ZEPH_FIELD(c, EvObj);
+  ZEPH_FIELD(c, targetSystemObj);
+  ZEPH_FIELD(c, ChouseiZumi);
 }
 
 }  // namespace game

@@ -33,11 +33,11 @@ void Item_Zoom::OnClick_Zoom() {
 }
 
 void Item_Zoom::describe(engine::ClassBuilder<Item_Zoom>& c) {
-  c.field("cameraPosZoom", &Item_Zoom::cameraPosZoom)
-      .field("cameraRoteZoom", &Item_Zoom::cameraRoteZoom)
-      .field("MyZoomOnOff", &Item_Zoom::MyZoomOnOff)
-      .field("MainCameraControllerObj", &Item_Zoom::MainCameraControllerObj)
-      .method("OnClick_Zoom", &Item_Zoom::OnClick_Zoom);
+  ZEPH_FIELD(c, cameraPosZoom);
+  ZEPH_FIELD(c, cameraRoteZoom);
+  ZEPH_FIELD(c, MyZoomOnOff);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_METHOD(c, OnClick_Zoom);
 }
 
 }  // namespace game

@@ -15,9 +15,9 @@ void Kusari::update() {
 }
 
 void Kusari::describe(engine::ClassBuilder<Kusari>& c) {
-  c.field("Kusari_Obj", &Kusari::Kusari_Obj)
-      .field("EV_Obj", &Kusari::EV_Obj)
-      .field("kusariPos_ex", &Kusari::kusariPos_ex);
+  ZEPH_FIELD(c, Kusari_Obj);
+  ZEPH_FIELD(c, EV_Obj);
+  ZEPH_FIELD(c, kusariPos_ex);
 }
 
 }  // namespace game

@@ -258,38 +258,37 @@ void MainCameraController::OnClickButton_MoveRoom() {
 void MainCameraController::Hozon_Now_RoomPos() { progress::saveRoomPos(engine().prefs(), roomNum, cameraPosNum); }
 
 void MainCameraController::describe(engine::ClassBuilder<MainCameraController>& c) {
-  using M = MainCameraController;
-  c.field("MainCameraObj", &M::MainCameraObj)
-      .field("Button_MoveLObj", &M::Button_MoveLObj)
-      .field("Button_MoveRObj", &M::Button_MoveRObj)
-      .field("Button_BeforeObj", &M::Button_BeforeObj)
-      .field("Button_Turn_inEVObj", &M::Button_Turn_inEVObj)
-      .field("RoomObjs", &M::RoomObjs)
-      .field("roomNum", &M::roomNum)
-      .field("roomZenNum", &M::roomZenNum)
-      .field("cameraPosNum", &M::cameraPosNum)
-      .field("cameraZoom", &M::cameraZoom)
-      .field("cameraPos", &M::cameraPos)
-      .field("cameraRote", &M::cameraRote)
-      .field("cameraPos_Before", &M::cameraPos_Before)
-      .field("cameraRote_Before", &M::cameraRote_Before)
-      .field("CameraMoveType", &M::CameraMoveType)
-      .field("cameraMoveTime", &M::cameraMoveTime)
-      .field("cameraMoveTimer", &M::cameraMoveTimer)
-      .field("cameraMoveRate", &M::cameraMoveRate)
-      .field("Going", &M::Going)
-      .field("For_RePlace", &M::For_RePlace)
-      .field("Finish", &M::Finish)
-      .field("GetItemControllerObj", &M::GetItemControllerObj)
-      .field("GameControllerObj", &M::GameControllerObj)
-      .field("EvMove", &M::EvMove)
-      .method("OnClickButton_MoveL", &M::OnClickButton_MoveL)
-      .method("OnClickButton_MoveR", &M::OnClickButton_MoveR)
-      .method("OnClickButton_ZoomBefore", &M::OnClickButton_ZoomBefore)
-      .method("OnClickButton_Turn_inEV", &M::OnClickButton_Turn_inEV)
-      .method("MoveGo_inEV", &M::MoveGo_inEV)
-      .method("OnClickButton_MoveRoom", &M::OnClickButton_MoveRoom)
-      .method("Hozon_Now_RoomPos", &M::Hozon_Now_RoomPos);
+  ZEPH_FIELD(c, MainCameraObj);
+  ZEPH_FIELD(c, Button_MoveLObj);
+  ZEPH_FIELD(c, Button_MoveRObj);
+  ZEPH_FIELD(c, Button_BeforeObj);
+  ZEPH_FIELD(c, Button_Turn_inEVObj);
+  ZEPH_FIELD(c, RoomObjs);
+  ZEPH_FIELD(c, roomNum);
+  ZEPH_FIELD(c, roomZenNum);
+  ZEPH_FIELD(c, cameraPosNum);
+  ZEPH_FIELD(c, cameraZoom);
+  ZEPH_FIELD(c, cameraPos);
+  ZEPH_FIELD(c, cameraRote);
+  ZEPH_FIELD(c, cameraPos_Before);
+  ZEPH_FIELD(c, cameraRote_Before);
+  ZEPH_FIELD(c, CameraMoveType);
+  ZEPH_FIELD(c, cameraMoveTime);
+  ZEPH_FIELD(c, cameraMoveTimer);
+  ZEPH_FIELD(c, cameraMoveRate);
+  ZEPH_FIELD(c, Going);
+  ZEPH_FIELD(c, For_RePlace);
+  ZEPH_FIELD(c, Finish);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, GameControllerObj);
+  ZEPH_FIELD(c, EvMove);
+  ZEPH_METHOD(c, OnClickButton_MoveL);
+  ZEPH_METHOD(c, OnClickButton_MoveR);
+  ZEPH_METHOD(c, OnClickButton_ZoomBefore);
+  ZEPH_METHOD(c, OnClickButton_Turn_inEV);
+  ZEPH_METHOD(c, MoveGo_inEV);
+  ZEPH_METHOD(c, OnClickButton_MoveRoom);
+  ZEPH_METHOD(c, Hozon_Now_RoomPos);
 }
 
 }  // namespace game

@@ -88,22 +88,21 @@ void MapRoomController::checkSceneData(std::vector<std::string>& problems) const
 }
 
 void MapRoomController::describe(engine::ClassBuilder<MapRoomController>& c) {
-  using M = MapRoomController;
-  c.field("Map_RoomObj", &M::Map_RoomObj)
-      .field("RoomPostions", &M::RoomPostions)
-      .field("ImageMapPointerObj", &M::ImageMapPointerObj)
-      .field("moveWide", &M::moveWide)
-      .field("moveSpeed", &M::moveSpeed)
-      .field("NowRoomNum", &M::NowRoomNum)
-      .field("MapOnOff", &M::MapOnOff)
-      .field("ImageMap", &M::ImageMap)
-      .field("MapXs", &M::MapXs)
-      .field("SystemNextRoomOKs", &M::SystemNextRoomOKs)
-      .field("MapOKnum", &M::MapOKnum)
-      .field("GameControllerObj", &M::GameControllerObj)
-      .field("GradationControllerObj", &M::GradationControllerObj)
-      .method("OnClickButton_MapON", &M::OnClickButton_MapON)
-      .method("OnClickButton_MapOFF", &M::OnClickButton_MapOFF);
+  ZEPH_FIELD(c, Map_RoomObj);
+  ZEPH_FIELD(c, RoomPostions);
+  ZEPH_FIELD(c, ImageMapPointerObj);
+  ZEPH_FIELD(c, moveWide);
+  ZEPH_FIELD(c, moveSpeed);
+  ZEPH_FIELD(c, NowRoomNum);
+  ZEPH_FIELD(c, MapOnOff);
+  ZEPH_FIELD(c, ImageMap);
+  ZEPH_FIELD(c, MapXs);
+  ZEPH_FIELD(c, SystemNextRoomOKs);
+  ZEPH_FIELD(c, MapOKnum);
+  ZEPH_FIELD(c, GameControllerObj);
+  ZEPH_FIELD(c, GradationControllerObj);
+  ZEPH_METHOD(c, OnClickButton_MapON);
+  ZEPH_METHOD(c, OnClickButton_MapOFF);
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@ std::optional<Viewpoint> Room_ID::viewpoint(int index) const {
 }
 
 void Room_ID::describe(engine::ClassBuilder<Room_ID>& c) {
-  c.field("RoomName", &Room_ID::RoomName)
-      .field("roomPos", &Room_ID::roomPos)
-      .field("Objects_inRoom", &Room_ID::Objects_inRoom)
-      .field("EV_Obj", &Room_ID::EV_Obj)
-      .field("cameraPosH", &Room_ID::cameraPosH)
-      .field("cameraRoteH", &Room_ID::cameraRoteH);
+  ZEPH_FIELD(c, RoomName);
+  ZEPH_FIELD(c, roomPos);
+  ZEPH_FIELD(c, Objects_inRoom);
+  ZEPH_FIELD(c, EV_Obj);
+  ZEPH_FIELD(c, cameraPosH);
+  ZEPH_FIELD(c, cameraRoteH);
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@
 
 namespace game {
 
-using lock::member;
-
 namespace {
 
 void askForRooms(const engine::ObjectRef& gameController, bool open) {
@@ -122,12 +120,11 @@ void tDoor_Key_Open::tapClosed() {
 void tDoor_Key_Open::OK_Item_Syoukyo() { consume(OpenOK_Key); }
 
 void tDoor_Key_Open::describe(engine::ClassBuilder<tDoor_Key_Open>& c) {
-  using D = tDoor_Key_Open;
-  c.field("OpenOK_Key", &D::OpenOK_Key);
+  ZEPH_FIELD(c, OpenOK_Key);
   describeRooms(c);
-  c.field("doorOpenOK", member<D>(&DoorLock::doorOpenOK));
+  ZEPH_FIELD(c, doorOpenOK);
   describeControllers(c, true);
-  c.method("OK_Item_Syoukyo", &D::OK_Item_Syoukyo);
+  ZEPH_METHOD(c, OK_Item_Syoukyo);
 }
 
 // Panel door: opens as soon as its panel is solved, wherever the camera is.
@@ -160,12 +157,12 @@ void tDoor_Pass_Open::tapClosed() {
 void tDoor_Pass_Open::OK_Hint_Syoukyo() { consume(OpenOK_Hint); }
 
 void tDoor_Pass_Open::describe(engine::ClassBuilder<tDoor_Pass_Open>& c) {
-  using D = tDoor_Pass_Open;
-  c.field("OpenOK_Hint", &D::OpenOK_Hint);
+  ZEPH_FIELD(c, OpenOK_Hint);
   describeRooms(c);
-  c.field("seikaiZumi", &D::seikaiZumi).field("doorOpenOK", member<D>(&DoorLock::doorOpenOK));
+  ZEPH_FIELD(c, seikaiZumi);
+  ZEPH_FIELD(c, doorOpenOK);
   describeControllers(c, true);
-  c.method("OK_Hint_Syoukyo", &D::OK_Hint_Syoukyo);
+  ZEPH_METHOD(c, OK_Hint_Syoukyo);
 }
 
 // Door without a lock: never locked, no cue.
@@ -179,65 +176,58 @@ void tDoor_Not_Open::tapClosed() {
 }
 
 void tDoor_Not_Open::describe(engine::ClassBuilder<tDoor_Not_Open>& c) {
-  using D = tDoor_Not_Open;
-  c.field("Door_Ari_Nashi", &D::Door_Ari_Nashi);
+  ZEPH_FIELD(c, Door_Ari_Nashi);
   describeRooms(c);
   describeControllers(c, false);
 }
 
 // The leaf
 
+animate::MovingPart LeafAnimator::leaf() {
+  const waypoint::Pose open{tDoorMove_Obj_Pos, tDoorMove_Obj_Rota};
+  const waypoint::Speeds speeds{DM_Pspeed, DM_Rspeed};
+  return {tDoorMove_Obj, tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex, open, speeds, waypoint::Test::Exact};
+}
+
 void LeafAnimator::start() {
   MainCameraControllerObj = scene().findWithTag("MainCameraController");
   GameControllerObj = scene().findWithTag("GameController");
   door_ = getComponent<DoorLock>();
   game_ = GameControllerObj ? GameControllerObj->getComponent<GameController>() : nullptr;
-  if (!tDoorMove_Obj) return;
-  const waypoint::Pose rest = waypoint::capture(*tDoorMove_Obj);
-  tDoorMove_Obj_Pos_ex = rest.position;
-  tDoorMove_Obj_Rota_ex = rest.euler;
+  leaf().captureRest();
 }
 
 const GameController* LeafAnimator::game() const { return game_.get(); }
 
-float LeafAnimator::frameTime() const { return engine().clock().deltaTime(); }
-
 void LeafAnimator::restoreOpen(DoorLock& lock) {
-  if (lock.gimmick != lock::kClosed || lock.After_Gimmick != lock::kNO || !lock.opened()) return;
-  if (tDoorMove_Obj) waypoint::snap(*tDoorMove_Obj, openPose());
-  lock.gimmick = lock::kOpen;
-  askForRooms(GameControllerObj, true);
+  if (leaf().restoreOpen(lock, lock.staysOpen())) askForRooms(GameControllerObj, true);
 }
 
+// The wait after passing comes between the steps and the arrivals: a door
+// whose wait ends is tested at its rest pose in that frame, before it moves.
 void LeafAnimator::moveLeaf(DoorLock& lock) {
-  if (!tDoorMove_Obj) return;
-  engine::Object& leaf = *tDoorMove_Obj;
-  const waypoint::Speeds speeds{DM_Pspeed, DM_Rspeed};
-  if (lock.gimmick == lock::kOpening) {
-    waypoint::step(leaf, openPose(), speeds, frameTime());
-  } else if (lock.gimmick == lock::kPassed && lock.reclosable()) {
-    timer += frameTime();
-    if (timer > door::kPassedWait) {
-      lock.gimmick = lock::kClosing;
-      timer = 0.0f;
-    }
-  } else if (lock.gimmick == lock::kClosing && lock.reclosable()) {
-    waypoint::step(leaf, restPose(), speeds, frameTime());
+  const animate::MovingPart part = leaf();
+  const bool closes = lock.reclosable();
+  if (lock.gimmick == lock::kPassed) {
+    if (closes) waitAfterPassing(lock);
+  } else if (lock.gimmick == lock::kOpening || closes) {
+    part.step(lock.gimmick, frameTime());
   }
-  if (lock.gimmick == lock::kOpening && waypoint::exactArrived(leaf, openPose())) {
-    waypoint::snap(leaf, openPose());
-    lock.gimmick = lock::kOpen;
-  } else if (lock.gimmick == lock::kClosing && lock.reclosable() && waypoint::exactArrived(leaf, restPose())) {
-    waypoint::snap(leaf, restPose());
-    lock.gimmick = lock::kClosed;
-    askForRooms(GameControllerObj, false);
-  }
+  if (lock.gimmick == lock::kClosing && !closes) return;
+  const int before = lock.gimmick;
+  lock.gimmick = part.arrive(before);
+  if (before == lock::kClosing && lock.gimmick == lock::kClosed) askForRooms(GameControllerObj, false);
+}
+
+void LeafAnimator::waitAfterPassing(DoorLock& lock) {
+  timer += frameTime();
+  if (timer <= door::kPassedWait) return;
+  lock.gimmick = lock::kClosing;
+  timer = 0.0f;
 }
 
 void LeafAnimator::rattle(DoorLock& lock) {
-  if (lock.gimmick != lock::kRattle) return;
-  Door_Gacha();
-  lock.gimmick = lock::kClosed;
+  if (animate::rattleRequested(lock)) Door_Gacha();
 }
 
 // The leaf twitches about its y axis; the position is not touched.
@@ -259,63 +249,43 @@ void LeafAnimator::checkSceneData(std::vector<std::string>& problems) const {
 
 void Gimmick_tDoorKey::start() {
   LeafAnimator::start();
-  MusicControllerObj = scene().findWithTag("MusicController");
   lock_ = getComponent<tDoor_Key_Open>();
-  if (lock_) OpenOK_Key = lock_->OpenOK_Key;
+  startKey(scene(), lock_ ? &lock_->OpenOK_Key : nullptr);
 }
 
+// The key sits in the leaf: it walks there and, once in, stays for good.
 void Gimmick_tDoorKey::update() {
   tDoor_Key_Open* lock = lock_.get();
   if (!lock) return;
   restoreOpen(*lock);
-  showKeyInLock(*lock);
-  unlockSequence(*lock);
+  if (tDoorMove_Obj) {
+    showInLock(*lock, *tDoorMove_Obj);
+    walkIn(*lock, *tDoorMove_Obj, waypoint::Test::Exact, frameTime());
+  }
   moveLeaf(*lock);
   rattle(*lock);
 }
 
-// A restored door shows its key in the lock from the first frame, for good.
-void Gimmick_tDoorKey::showKeyInLock(const tDoor_Key_Open& lock) {
-  if (!lock.opened() || lock.gimmick == lock::kUnlocked || !tDoorMove_Obj) return;
-  if (!peers::form(OpenOK_Key) || peers::formShown(OpenOK_Key)) return;
-  animate::takeInto(OpenOK_Key, *tDoorMove_Obj);
-  peers::showForm(OpenOK_Key, true);
-  waypoint::placeAtEnd(*OpenOK_Key, keyPath());
-}
-
-void Gimmick_tDoorKey::unlockSequence(tDoor_Key_Open& lock) {
-  if (lock.gimmick != lock::kUnlocked || !OpenOK_Key || !tDoorMove_Obj) return;
-  const waypoint::Path path = keyPath();
-  animate::walkItemIn({OpenOK_Key, path, {OK_Pspeed, OK_Rspeed}, waypoint::Test::Exact}, *tDoorMove_Obj, open_anime,
-                      OKnum, frameTime());
-  if (open_anime == 1) return;
-  lock.gimmick = lock::kOpening;
-  open_anime = 3;
-  lock::playCue(MusicControllerObj, lock::Cue::Stage);
-}
-
 void Gimmick_tDoorKey::checkSceneData(std::vector<std::string>& problems) const {
   LeafAnimator::checkSceneData(problems);
-  animate::requireWalk(problems, OpenOK_Key_Pos, OpenOK_Key_Rota, "OpenOK_Key");
-  if (const tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>())
-    animate::requireObject(problems, lock->OpenOK_Key, "OpenOK_Key");
+  const tDoor_Key_Open* lock = getComponent<tDoor_Key_Open>();
+  checkKey(problems, lock ? &lock->OpenOK_Key : nullptr);
 }
 
 void Gimmick_tDoorKey::describe(engine::ClassBuilder<Gimmick_tDoorKey>& c) {
-  using A = Gimmick_tDoorKey;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj))
-      .field("OKnum", &A::OKnum)
-      .field("OK_Pspeed", &A::OK_Pspeed)
-      .field("OK_Rspeed", &A::OK_Rspeed)
-      .field("OpenOK_Key_Pos", &A::OpenOK_Key_Pos)
-      .field("OpenOK_Key_Rota", &A::OpenOK_Key_Rota);
+  ZEPH_FIELD(c, tDoorMove_Obj);
+  ZEPH_FIELD(c, OKnum);
+  ZEPH_FIELD(c, OK_Pspeed);
+  ZEPH_FIELD(c, OK_Rspeed);
+  ZEPH_FIELD(c, OpenOK_Key_Pos);
+  ZEPH_FIELD(c, OpenOK_Key_Rota);
   describeLeaf(c);
-  c.field("OpenOK_Key", &A::OpenOK_Key)
-      .field("MusicControllerObj", &A::MusicControllerObj)
-      .field("timer", member<A>(&LeafAnimator::timer))
-      .field("open_anime", &A::open_anime)
-      .method("Door_Gacha", member<A>(&LeafAnimator::Door_Gacha))
-      .method("Door_Gacha2", member<A>(&LeafAnimator::Door_Gacha2));
+  ZEPH_FIELD(c, OpenOK_Key);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, timer);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_METHOD(c, Door_Gacha);
+  ZEPH_METHOD(c, Door_Gacha2);
 }
 
 // Panel door animator: a pause of a second, no cue.
@@ -324,26 +294,19 @@ void Gimmick_tDoorPass::update() {
   DoorLock* lock = door();
   if (!lock) return;
   restoreOpen(*lock);
-  if (lock->gimmick == lock::kUnlocked && open_anime == 0) {
-    timer2 += frameTime();
-    if (timer2 > lock::kUnlockPause) {
-      lock->gimmick = lock::kOpening;
-      open_anime = 2;
-    }
-  }
+  animate::pauseThenOpen(*lock, open_anime, timer2, frameTime());
   moveLeaf(*lock);
   rattle(*lock);
 }
 
 void Gimmick_tDoorPass::describe(engine::ClassBuilder<Gimmick_tDoorPass>& c) {
-  using A = Gimmick_tDoorPass;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj));
+  ZEPH_FIELD(c, tDoorMove_Obj);
   describeLeaf(c);
-  c.field("timer", member<A>(&LeafAnimator::timer))
-      .field("open_anime", &A::open_anime)
-      .field("timer2", &A::timer2)
-      .method("Door_Gacha", member<A>(&LeafAnimator::Door_Gacha))
-      .method("Door_Gacha2", member<A>(&LeafAnimator::Door_Gacha2));
+  ZEPH_FIELD(c, timer);
+  ZEPH_FIELD(c, open_anime);
+  ZEPH_FIELD(c, timer2);
+  ZEPH_METHOD(c, Door_Gacha);
+  ZEPH_METHOD(c, Door_Gacha2);
 }
 
 // Door without a lock: a passage opens by itself, and again after each closing.
@@ -360,17 +323,16 @@ void Gimmick_tDoorNot::update() {
   if (lock->gimmick == lock::kClosed && lock->Door_Ari_Nashi == door::kPassage && game &&
       game->doorOpenON != flow::kDoorRequestOn) {
     lock->gimmick = lock::kOpening;
-    askForRooms(GameControllerObj, true);
+    lock->requestRooms(true);
   }
   restoreOpen(*lock);
   moveLeaf(*lock);
 }
 
 void Gimmick_tDoorNot::describe(engine::ClassBuilder<Gimmick_tDoorNot>& c) {
-  using A = Gimmick_tDoorNot;
-  c.field("tDoorMove_Obj", member<A>(&LeafAnimator::tDoorMove_Obj));
+  ZEPH_FIELD(c, tDoorMove_Obj);
   describeLeaf(c);
-  c.field("timer", member<A>(&LeafAnimator::timer));
+  ZEPH_FIELD(c, timer);
 }
 
 }  // namespace game

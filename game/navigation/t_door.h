@@ -35,10 +35,7 @@ class DoorLock : public Lock {
   engine::Vec3 cameraRoteZoomA{0.0f};
   engine::Vec3 cameraPosZoomB{0.0f};
   engine::Vec3 cameraRoteZoomB{0.0f};
-  std::string MyZoomOnOff{lock::kViewOff};
   std::string doorOpenOK{lock::kNO};
-  engine::ObjectRef MainCameraControllerObj;
-  engine::ObjectRef GameControllerObj;
 
   void start() override;
   void OnClick_Door();
@@ -47,11 +44,16 @@ class DoorLock : public Lock {
 
   bool joins(int room) const { return roomNumA == room || roomNumB == room; }
   bool reclosable() const { return After_Gimmick == lock::kOK; }
+  bool staysOpen() const { return After_Gimmick == lock::kNO; }
   // Asks the main scene controller to show (or hide) the room behind.
   void requestRooms(bool open) const;
   MainCameraController* camera() const;
 
  protected:
+  std::string MyZoomOnOff{lock::kViewOff};  // public in the panel door
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
+
   // A tap in the close-up while the door is closed.
   virtual void tapClosed() = 0;
   // Leaving the close-up clears the view flag the frame after.
@@ -86,6 +88,7 @@ class tDoor_Key_Open : public DoorLock {
 class tDoor_Pass_Open : public DoorLock {
  public:
   engine::ObjectRef OpenOK_Hint;
+  using DoorLock::MyZoomOnOff;
   int seikaiZumi = 0;
 
   void update() override;
@@ -111,18 +114,13 @@ class tDoor_Not_Open : public DoorLock {
 };
 
 // The leaf's motions, shared by the three door animators (exact arrivals).
-class LeafAnimator : public engine::Component, public SceneDataChecked {
+class LeafAnimator : public LockAnimator {
  public:
   engine::ObjectRef tDoorMove_Obj;
-  engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
-  engine::Vec3 tDoorMove_Obj_Rota_ex{0.0f};
   float DM_Pspeed = 3.0f;
   float DM_Rspeed = 5.0f;
   engine::Vec3 tDoorMove_Obj_Pos{0.0f};
   engine::Vec3 tDoorMove_Obj_Rota{0.0f};
-  engine::ObjectRef MainCameraControllerObj;
-  engine::ObjectRef GameControllerObj;
-  float timer = 0.0f;
 
   void start() override;
   void Door_Gacha();
@@ -133,32 +131,31 @@ class LeafAnimator : public engine::Component, public SceneDataChecked {
   static void describeLeaf(engine::ClassBuilder<D>& c);
 
  protected:
+  float timer = 0.0f;
+
   // The door on this object and the main scene controller, found once at start.
   DoorLock* door() const { return door_.get(); }
   const GameController* game() const;
   void restoreOpen(DoorLock& lock);
+  // Opening, the wait after passing and closing, with their arrivals.
   void moveLeaf(DoorLock& lock);
   void rattle(DoorLock& lock);
-  float frameTime() const;
-  waypoint::Pose openPose() const { return {tDoorMove_Obj_Pos, tDoorMove_Obj_Rota}; }
-  waypoint::Pose restPose() const { return {tDoorMove_Obj_Pos_ex, tDoorMove_Obj_Rota_ex}; }
 
  private:
+  animate::MovingPart leaf();
+  void waitAfterPassing(DoorLock& lock);
+
+  engine::Vec3 tDoorMove_Obj_Pos_ex{0.0f};
+  engine::Vec3 tDoorMove_Obj_Rota_ex{0.0f};
+  engine::ObjectRef MainCameraControllerObj;
+  engine::ObjectRef GameControllerObj;
+
   engine::ComponentRef<DoorLock> door_;
   engine::ComponentRef<GameController> game_;
 };
 
-class Gimmick_tDoorKey : public LeafAnimator {
+class Gimmick_tDoorKey : public LeafAnimator, public KeyWalker {
  public:
-  int OKnum = 0;
-  float OK_Pspeed = 3.0f;
-  float OK_Rspeed = 5.0f;
-  std::vector<engine::Vec3> OpenOK_Key_Pos;
-  std::vector<engine::Vec3> OpenOK_Key_Rota;
-  engine::ObjectRef OpenOK_Key;
-  engine::ObjectRef MusicControllerObj;
-  int open_anime = 0;
-
   void start() override;
   void update() override;
   void checkSceneData(std::vector<std::string>& problems) const override;
@@ -166,21 +163,18 @@ class Gimmick_tDoorKey : public LeafAnimator {
   static void describe(engine::ClassBuilder<Gimmick_tDoorKey>& c);
 
  private:
-  void showKeyInLock(const tDoor_Key_Open& lock);
-  void unlockSequence(tDoor_Key_Open& lock);
-  waypoint::Path keyPath() const { return {OpenOK_Key_Pos, OpenOK_Key_Rota}; }
-
   engine::ComponentRef<tDoor_Key_Open> lock_;
 };
 
 class Gimmick_tDoorPass : public LeafAnimator {
  public:
-  int open_anime = 0;
-  float timer2 = 0.0f;
-
   void update() override;
 
   static void describe(engine::ClassBuilder<Gimmick_tDoorPass>& c);
+
+ private:
+  int open_anime = 0;
+  float timer2 = 0.0f;
 };
 
 class Gimmick_tDoorNot : public LeafAnimator {
@@ -196,45 +190,41 @@ class Gimmick_tDoorNot : public LeafAnimator {
 
 template <class D>
 void DoorLock::describeRooms(engine::ClassBuilder<D>& c) {
-  using lock::member;
-  c.field("After_Gimmick", member<D>(&DoorLock::After_Gimmick))
-      .field("roomNumA", member<D>(&DoorLock::roomNumA))
-      .field("roomNumB", member<D>(&DoorLock::roomNumB))
-      .field("cameraPosNumAB", member<D>(&DoorLock::cameraPosNumAB))
-      .field("cameraPosNumBA", member<D>(&DoorLock::cameraPosNumBA))
-      .field("cameraPosZoomA", member<D>(&DoorLock::cameraPosZoomA))
-      .field("cameraRoteZoomA", member<D>(&DoorLock::cameraRoteZoomA))
-      .field("cameraPosZoomB", member<D>(&DoorLock::cameraPosZoomB))
-      .field("cameraRoteZoomB", member<D>(&DoorLock::cameraRoteZoomB))
-      .field("gimmick", member<D>(&Lock::gimmick))
-      .field("MyZoomOnOff", member<D>(&DoorLock::MyZoomOnOff))
-      .field("OpenZumi", member<D>(&Lock::OpenZumi));
+  ZEPH_FIELD(c, After_Gimmick);
+  ZEPH_FIELD(c, roomNumA);
+  ZEPH_FIELD(c, roomNumB);
+  ZEPH_FIELD(c, cameraPosNumAB);
+  ZEPH_FIELD(c, cameraPosNumBA);
+  ZEPH_FIELD(c, cameraPosZoomA);
+  ZEPH_FIELD(c, cameraRoteZoomA);
+  ZEPH_FIELD(c, cameraPosZoomB);
+  ZEPH_FIELD(c, cameraRoteZoomB);
+  ZEPH_FIELD(c, gimmick);
+  ZEPH_FIELD(c, MyZoomOnOff);
+  ZEPH_FIELD(c, OpenZumi);
 }
 
 template <class D>
 void DoorLock::describeControllers(engine::ClassBuilder<D>& c, bool withItems) {
-  using lock::member;
-  if (withItems) c.field("GetItemControllerObj", member<D>(&Lock::GetItemControllerObj));
-  c.field("MainCameraControllerObj", member<D>(&DoorLock::MainCameraControllerObj))
-      .field("GameControllerObj", member<D>(&DoorLock::GameControllerObj));
-  if (withItems) c.field("MusicControllerObj", member<D>(&Lock::MusicControllerObj));
-  c.method("OnClick_Door", member<D>(&DoorLock::OnClick_Door))
-      .method("MoveRoomToRoom", member<D>(&DoorLock::MoveRoomToRoom))
-      .method("Hozon_Open_door", member<D>(&DoorLock::Hozon_Open_door));
+  if (withItems) ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GameControllerObj);
+  if (withItems) ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, OnClick_Door);
+  ZEPH_METHOD(c, MoveRoomToRoom);
+  ZEPH_METHOD(c, Hozon_Open_door);
 }
 
 template <class D>
 void LeafAnimator::describeLeaf(engine::ClassBuilder<D>& c) {
-  using lock::member;
-  using L = LeafAnimator;
-  c.field("tDoorMove_Obj_Pos_ex", member<D>(&L::tDoorMove_Obj_Pos_ex))
-      .field("tDoorMove_Obj_Rota_ex", member<D>(&L::tDoorMove_Obj_Rota_ex))
-      .field("DM_Pspeed", member<D>(&L::DM_Pspeed))
-      .field("DM_Rspeed", member<D>(&L::DM_Rspeed))
-      .field("tDoorMove_Obj_Pos", member<D>(&L::tDoorMove_Obj_Pos))
-      .field("tDoorMove_Obj_Rota", member<D>(&L::tDoorMove_Obj_Rota))
-      .field("MainCameraControllerObj", member<D>(&L::MainCameraControllerObj))
-      .field("GameControllerObj", member<D>(&L::GameControllerObj));
+  ZEPH_FIELD(c, tDoorMove_Obj_Pos_ex);
+  ZEPH_FIELD(c, tDoorMove_Obj_Rota_ex);
+  ZEPH_FIELD(c, DM_Pspeed);
+  ZEPH_FIELD(c, DM_Rspeed);
+  ZEPH_FIELD(c, tDoorMove_Obj_Pos);
+  ZEPH_FIELD(c, tDoorMove_Obj_Rota);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GameControllerObj);
 }
 
 }  // namespace game

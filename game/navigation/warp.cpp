@@ -78,21 +78,21 @@ void warp::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void warp::describe(engine::ClassBuilder<warp>& c) {
-  c.field("roomNumNow", &warp::roomNumNow)
-      .field("roomNumNext", &warp::roomNumNext)
-      .field("cameraPosNumNext", &warp::cameraPosNumNext)
-      .field("MyForm", &warp::MyForm)
-      .field("SystemDone_Obj", &warp::SystemDone_Obj)
-      .field("WarpEffect_Obj", &warp::WarpEffect_Obj)
-      .field("syutsugenON", &warp::syutsugenON)
-      .field("warpMode", &warp::warpMode)
-      .field("MyWarpPos", &warp::MyWarpPos)
-      .field("timer", &warp::timer)
-      .field("MainCameraControllerObj", &warp::MainCameraControllerObj)
-      .field("MusicControllerObj", &warp::MusicControllerObj)
-      .method("WarpToZone", &warp::WarpToZone)
-      .method("WarpRoomToRoom", &warp::WarpRoomToRoom)
-      .method("warpMusic", &warp::warpMusic);
+  ZEPH_FIELD(c, roomNumNow);
+  ZEPH_FIELD(c, roomNumNext);
+  ZEPH_FIELD(c, cameraPosNumNext);
+  ZEPH_FIELD(c, MyForm);
+  ZEPH_FIELD(c, SystemDone_Obj);
+  ZEPH_FIELD(c, WarpEffect_Obj);
+  ZEPH_FIELD(c, syutsugenON);
+  ZEPH_FIELD(c, warpMode);
+  ZEPH_FIELD(c, MyWarpPos);
+  ZEPH_FIELD(c, timer);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_METHOD(c, WarpToZone);
+  ZEPH_METHOD(c, WarpRoomToRoom);
+  ZEPH_METHOD(c, warpMusic);
 }
 
 }  // namespace game

@@ -66,11 +66,11 @@ void warpEffect::show(const engine::ObjectRef& o, bool on) const {
 }
 
 void warpEffect::describe(engine::ClassBuilder<warpEffect>& c) {
-  c.field("Image_Warp_Effect", &warpEffect::Image_Warp_Effect)
-      .field("Panel_Warp_move", &warpEffect::Panel_Warp_move)
-      .field("warpMode", &warpEffect::warpMode)
-      .field("timer", &warpEffect::timer)
-      .method("begin", &warpEffect::begin);
+  ZEPH_FIELD(c, Image_Warp_Effect);
+  ZEPH_FIELD(c, Panel_Warp_move);
+  ZEPH_FIELD(c, warpMode);
+  ZEPH_FIELD(c, timer);
+  ZEPH_METHOD(c, begin);
 }
 
 }  // namespace game

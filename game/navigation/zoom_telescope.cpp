@@ -55,16 +55,15 @@ void Zoom_Telescope::OnClick_Zoom_Telescope() {
 }
 
 void Zoom_Telescope::describe(engine::ClassBuilder<Zoom_Telescope>& c) {
-  using Z = Zoom_Telescope;
-  c.field("TelescopeOK_Item", &Z::TelescopeOK_Item)
-      .field("PlaneCoverObj", &Z::PlaneCoverObj)
-      .field("ImageTelescopeView", &Z::ImageTelescopeView)
-      .field("cameraPosZoom", &Z::cameraPosZoom)
-      .field("cameraRoteZoom", &Z::cameraRoteZoom)
-      .field("MyZoomOnOff", &Z::MyZoomOnOff)
-      .field("MainCameraControllerObj", &Z::MainCameraControllerObj)
-      .field("GetItemControllerObj", &Z::GetItemControllerObj)
-      .method("OnClick_Zoom_Telescope", &Z::OnClick_Zoom_Telescope);
+  ZEPH_FIELD(c, TelescopeOK_Item);
+  ZEPH_FIELD(c, PlaneCoverObj);
+  ZEPH_FIELD(c, ImageTelescopeView);
+  ZEPH_FIELD(c, cameraPosZoom);
+  ZEPH_FIELD(c, cameraRoteZoom);
+  ZEPH_FIELD(c, MyZoomOnOff);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_FIELD(c, GetItemControllerObj);
+  ZEPH_METHOD(c, OnClick_Zoom_Telescope);
 }
 
 }  // namespace game

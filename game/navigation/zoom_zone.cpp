@@ -34,10 +34,10 @@ void Zoom_Zone::OnClick_Zoom_Zone() {
 }
 
 void Zoom_Zone::describe(engine::ClassBuilder<Zoom_Zone>& c) {
-  c.field("cameraPosZoom", &Zoom_Zone::cameraPosZoom)
-      .field("cameraRoteZoom", &Zoom_Zone::cameraRoteZoom)
-      .field("MainCameraControllerObj", &Zoom_Zone::MainCameraControllerObj)
-      .method("OnClick_Zoom_Zone", &Zoom_Zone::OnClick_Zoom_Zone);
+  ZEPH_FIELD(c, cameraPosZoom);
+  ZEPH_FIELD(c, cameraRoteZoom);
+  ZEPH_FIELD(c, MainCameraControllerObj);
+  ZEPH_METHOD(c, OnClick_Zoom_Zone);
 }
 
 }  // namespace game

@@ -90,7 +90,6 @@ class TileBoard : public engine::Component {
   engine::ObjectRef myBox_Obj;
   std::vector<engine::ObjectRef> tiles;
   std::vector<engine::Vec3> points;
-  int openZumiCheck = 0;
 
   // Counts the tiles on their own cells and tells the lock, while it is closed.
   void AnswerCheck();
@@ -117,6 +116,7 @@ class TileBoard : public engine::Component {
   void checkTiles(const board::Report& report, std::size_t count, const char* tilesField, const char* boardField) const;
 
  private:
+  int openZumiCheck = 0;
   int cells_;
 };
 
@@ -152,8 +152,6 @@ class CellTile : public BoardTile {
 class CellBoard : public TileBoard {
  public:
   std::vector<engine::ObjectRef> BtnRotes;
-  engine::ObjectRef MusicControllerObj;
-  std::string btnWait{board::kReady};
 
   void start() override;
   void update() override;
@@ -175,6 +173,8 @@ class CellBoard : public TileBoard {
   CellBoard(const board::MoveTable& moves, const board::Names& names);
 
  private:
+  engine::ObjectRef MusicControllerObj;
+  std::string btnWait{board::kReady};
   board::MoveTable moves_;
   const board::Names* names_;
 };
@@ -189,35 +189,35 @@ void addTileBoardSceneRules(engine::SceneLibrary& library);
 
 template <class D>
 void BoardTile::describeTile(engine::ClassBuilder<D>& c, const char* boardField) {
-  c.field("Nv", lock::member<D>(&BoardTile::Nv))
-      .field("N", lock::member<D>(&BoardTile::N))
-      .field(boardField, lock::member<D>(&BoardTile::boardObject))
-      .field("GoN", lock::member<D>(&BoardTile::GoN));
+  ZEPH_FIELD(c, Nv);
+  ZEPH_FIELD(c, N);
+  c.field(boardField, &D::boardObject);
+  ZEPH_FIELD(c, GoN);
 }
 
 template <class D>
 void TileBoard::describeBoard(engine::ClassBuilder<D>& c, const char* tilesField) {
-  c.field("myBox_Obj", lock::member<D>(&TileBoard::myBox_Obj))
-      .field(tilesField, lock::member<D>(&TileBoard::tiles))
-      .field("points", lock::member<D>(&TileBoard::points))
-      .field("openZumiCheck", lock::member<D>(&TileBoard::openZumiCheck))
-      .method("AnswerCheck", static_cast<void (D::*)()>(&TileBoard::AnswerCheck));
+  ZEPH_FIELD(c, myBox_Obj);
+  c.field(tilesField, &D::tiles);
+  ZEPH_FIELD(c, points);
+  ZEPH_FIELD(c, openZumiCheck);
+  ZEPH_METHOD(c, AnswerCheck);
 }
 
 template <class D>
 void CellBoard::describeCellBoard(engine::ClassBuilder<D>& c, const board::MoveTable& moves,
                                   const board::Names& names) {
   describeBoard(c, names.tiles);
-  c.field("BtnRotes", lock::member<D>(&CellBoard::BtnRotes))
-      .field("MusicControllerObj", lock::member<D>(&CellBoard::MusicControllerObj))
-      .field("btnWait", lock::member<D>(&CellBoard::btnWait));
+  ZEPH_FIELD(c, BtnRotes);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, btnWait);
   using Press = void (CellBoard::*)();
   static constexpr std::array<Press, 6> kPresses{&CellBoard::pressButton<0>, &CellBoard::pressButton<1>,
                                                  &CellBoard::pressButton<2>, &CellBoard::pressButton<3>,
                                                  &CellBoard::pressButton<4>, &CellBoard::pressButton<5>};
   for (std::size_t i = 0; i < moves.buttons.size() && i < kPresses.size(); ++i)
-    c.method(std::string(names.buttonPrefix) + std::to_string(i), static_cast<void (D::*)()>(kPresses[i]));
-  c.method("BtnAfter", static_cast<void (D::*)()>(&CellBoard::BtnAfter));
+    c.method(std::string(names.buttonPrefix) + std::to_string(i), kPresses[i]);
+  ZEPH_METHOD(c, BtnAfter);
 }
 
 }  // namespace game

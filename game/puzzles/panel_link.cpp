@@ -28,8 +28,8 @@ bool anyOpenFlag(const engine::ObjectRef& lockObject, std::string_view value) {
 }
 
 bool anyViewFlag(const engine::ObjectRef& lockObject, std::string_view value) {
-  const auto boxFlag = [](const BoxLock& l) -> const std::string& { return l.ZoomOnOff; };
-  const auto doorFlag = [](const DoorLock& l) -> const std::string& { return l.MyZoomOnOff; };
+  const auto boxFlag = [](const auto& l) -> const std::string& { return l.ZoomOnOff; };
+  const auto doorFlag = [](const auto& l) -> const std::string& { return l.MyZoomOnOff; };
   return anyReads(lockParts(lockObject), value, boxFlag, boxFlag, doorFlag);
 }
 

@@ -112,14 +112,14 @@ void tPassWord_Btn_I::endRoll() {
 }
 
 void tPassWord_Btn_I::describe(engine::ClassBuilder<tPassWord_Btn_I>& c) {
-  c.field("hyoujiPlane", &tPassWord_Btn_I::hyoujiPlane)
-      .field("hyoujiPlaneDammy", &tPassWord_Btn_I::hyoujiPlaneDammy)
-      .field("materials", &tPassWord_Btn_I::materials)
-      .field("animeONOFF", static_cast<std::string tPassWord_Btn_I::*>(&PassWordDial::animeONOFF))
-      .field("mojiNum", static_cast<int tPassWord_Btn_I::*>(&PassWordDial::mojiNum))
-      .field("moji", &tPassWord_Btn_I::moji)
-      .field("mojiNumDammy", static_cast<int tPassWord_Btn_I::*>(&PassWordDial::mojiNumDammy))
-      .method("OnClickNumberPanel", static_cast<void (tPassWord_Btn_I::*)()>(&PassWordDial::OnClickNumberPanel));
+  ZEPH_FIELD(c, hyoujiPlane);
+  ZEPH_FIELD(c, hyoujiPlaneDammy);
+  ZEPH_FIELD(c, materials);
+  ZEPH_FIELD(c, animeONOFF);
+  ZEPH_FIELD(c, mojiNum);
+  ZEPH_FIELD(c, moji);
+  ZEPH_FIELD(c, mojiNumDammy);
+  ZEPH_METHOD(c, OnClickNumberPanel);
 }
 
 // ---- letter dial
@@ -161,15 +161,15 @@ void tPassWord_Btn_M::endRoll() {
 }
 
 void tPassWord_Btn_M::describe(engine::ClassBuilder<tPassWord_Btn_M>& c) {
-  c.field("useMojis", &tPassWord_Btn_M::useMojis)
-      .field("hyoujiText", &tPassWord_Btn_M::hyoujiText)
-      .field("hyoujiTextDammy", &tPassWord_Btn_M::hyoujiTextDammy)
-      .field("animeONOFF", static_cast<std::string tPassWord_Btn_M::*>(&PassWordDial::animeONOFF))
-      .field("mojiNum", static_cast<int tPassWord_Btn_M::*>(&PassWordDial::mojiNum))
-      .field("moji", &tPassWord_Btn_M::moji)
-      .field("mojiNumDammy", static_cast<int tPassWord_Btn_M::*>(&PassWordDial::mojiNumDammy))
-      .field("mojiDammy", &tPassWord_Btn_M::mojiDammy)
-      .method("OnClickNumberPanel", static_cast<void (tPassWord_Btn_M::*)()>(&PassWordDial::OnClickNumberPanel));
+  ZEPH_FIELD(c, useMojis);
+  ZEPH_FIELD(c, hyoujiText);
+  ZEPH_FIELD(c, hyoujiTextDammy);
+  ZEPH_FIELD(c, animeONOFF);
+  ZEPH_FIELD(c, mojiNum);
+  ZEPH_FIELD(c, moji);
+  ZEPH_FIELD(c, mojiNumDammy);
+  ZEPH_FIELD(c, mojiDammy);
+  ZEPH_METHOD(c, OnClickNumberPanel);
 }
 
 // ---- the panel
@@ -256,13 +256,13 @@ void tPassWord_Base::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void tPassWord_Base::describe(engine::ClassBuilder<tPassWord_Base>& c) {
-  c.field("myBox_Obj", &tPassWord_Base::myBox_Obj)
-      .field("Answer", &tPassWord_Base::Answer)
-      .field("Type_Moji_Image", &tPassWord_Base::Type_Moji_Image)
-      .field("numberPanels_M", &tPassWord_Base::numberPanels_M)
-      .field("numberPanels_I", &tPassWord_Base::numberPanels_I)
-      .field("seikaiHyouji", &tPassWord_Base::seikaiHyouji)
-      .method("OnClickNumberCheck", &tPassWord_Base::OnClickNumberCheck);
+  ZEPH_FIELD(c, myBox_Obj);
+  ZEPH_FIELD(c, Answer);
+  ZEPH_FIELD(c, Type_Moji_Image);
+  ZEPH_FIELD(c, numberPanels_M);
+  ZEPH_FIELD(c, numberPanels_I);
+  ZEPH_FIELD(c, seikaiHyouji);
+  ZEPH_METHOD(c, OnClickNumberCheck);
 }
 
 }  // namespace game

@@ -111,9 +111,6 @@ class tPassWord_Base : public engine::Component, public SceneDataChecked {
   std::string Type_Moji_Image{"M"};
   std::vector<engine::ObjectRef> numberPanels_M;
   std::vector<engine::ObjectRef> numberPanels_I;
-  std::vector<engine::ObjectRef> numberPanels;
-  engine::ObjectRef MusicControllerObj;
-  int seikaiHyouji = 0;
 
   void start() override;
   void update() override;
@@ -123,6 +120,10 @@ class tPassWord_Base : public engine::Component, public SceneDataChecked {
   static void describe(engine::ClassBuilder<tPassWord_Base>& c);
 
  private:
+  std::vector<engine::ObjectRef> numberPanels;
+  engine::ObjectRef MusicControllerObj;
+  int seikaiHyouji = 0;
+
   bool letters() const { return Type_Moji_Image == "M"; }
   bool images() const { return Type_Moji_Image == "I"; }
   const std::vector<engine::ObjectRef>& dialsInUse() const;

@@ -92,15 +92,15 @@ void tPassWpush_Base::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void tPassWpush_Base::describe(engine::ClassBuilder<tPassWpush_Base>& c) {
-  c.field("myBox_Obj", &tPassWpush_Base::myBox_Obj)
-      .field("Answer", &tPassWpush_Base::Answer)
-      .field("pushPanels", &tPassWpush_Base::pushPanels)
-      .field("markPoints", &tPassWpush_Base::markPoints)
-      .field("pushOKtime", &tPassWpush_Base::pushOKtime)
-      .field("pushBtnMoji", &tPassWpush_Base::pushBtnMoji)
-      .method("PushBtn", &tPassWpush_Base::PushBtn)
-      .method("AnswerCheck", &tPassWpush_Base::AnswerCheck)
-      .method("MojiReset", &tPassWpush_Base::MojiReset);
+  ZEPH_FIELD(c, myBox_Obj);
+  ZEPH_FIELD(c, Answer);
+  ZEPH_FIELD(c, pushPanels);
+  ZEPH_FIELD(c, markPoints);
+  ZEPH_FIELD(c, pushOKtime);
+  ZEPH_FIELD(c, pushBtnMoji);
+  ZEPH_METHOD(c, PushBtn);
+  ZEPH_METHOD(c, AnswerCheck);
+  ZEPH_METHOD(c, MojiReset);
 }
 
 // ---- a button
@@ -129,11 +129,11 @@ void tPassWpush_Btn::checkSceneData(std::vector<std::string>& problems) const {
 }
 
 void tPassWpush_Btn::describe(engine::ClassBuilder<tPassWpush_Btn>& c) {
-  c.field("Btn_Bangou", &tPassWpush_Btn::Btn_Bangou)
-      .field("PassWpushObj", &tPassWpush_Btn::PassWpushObj)
-      .field("HyoujiPlane", &tPassWpush_Btn::HyoujiPlane)
-      .method("OnClickPushPanel", &tPassWpush_Btn::OnClickPushPanel)
-      .method("BtnReset", &tPassWpush_Btn::BtnReset);
+  ZEPH_FIELD(c, Btn_Bangou);
+  ZEPH_FIELD(c, PassWpushObj);
+  ZEPH_FIELD(c, HyoujiPlane);
+  ZEPH_METHOD(c, OnClickPushPanel);
+  ZEPH_METHOD(c, BtnReset);
 }
 
 }  // namespace game

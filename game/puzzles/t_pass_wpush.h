@@ -20,9 +20,6 @@ class tPassWpush_Base : public engine::Component, public SceneDataChecked {
   std::string Answer;
   std::vector<engine::ObjectRef> pushPanels;
   std::vector<engine::ObjectRef> markPoints;
-  engine::ObjectRef MusicControllerObj;
-  std::string pushOKtime{"OK"};
-  std::string pushBtnMoji;
 
   void start() override;
   void update() override;
@@ -34,6 +31,10 @@ class tPassWpush_Base : public engine::Component, public SceneDataChecked {
   static void describe(engine::ClassBuilder<tPassWpush_Base>& c);
 
  private:
+  engine::ObjectRef MusicControllerObj;
+  std::string pushOKtime{"OK"};
+  std::string pushBtnMoji;
+
   bool boxReady() const;
   void paintMarks();
 };

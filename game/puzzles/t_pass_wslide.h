@@ -38,11 +38,6 @@ class SlideBoard;
 // A slide tile is its own control: tapped next to the empty cell it slides in.
 class SlideTile : public BoardTile {
  public:
-  int a = 0;
-  int b = 0;
-  engine::ObjectRef MusicControllerObj;
-  std::string btnWait{board::kReady};
-
   void start() override;
   void update() override;
 
@@ -56,6 +51,10 @@ class SlideTile : public BoardTile {
   explicit SlideTile(const slide::Size& size) : a(size.columns), b(size.rows) {}
 
  private:
+  int a = 0;
+  int b = 0;
+  engine::ObjectRef MusicControllerObj;
+  std::string btnWait{board::kReady};
   engine::ComponentRef<SlideBoard> board_;
 };
 
@@ -89,21 +88,21 @@ using SlideBoardFor = BoardFor<Tile, SlideBoard>;
 template <class D>
 void SlideTile::describeSlideTile(engine::ClassBuilder<D>& c) {
   describeTile(c, "PassWslideObj");
-  c.field("a", lock::member<D>(&SlideTile::a))
-      .field("b", lock::member<D>(&SlideTile::b))
-      .field("MusicControllerObj", lock::member<D>(&SlideTile::MusicControllerObj))
-      .field("btnWait", lock::member<D>(&SlideTile::btnWait))
-      .method("OnClickPushPanel", static_cast<void (D::*)()>(&SlideTile::OnClickPushPanel))
-      .method("BtnAfter", static_cast<void (D::*)()>(&SlideTile::BtnAfter));
+  ZEPH_FIELD(c, a);
+  ZEPH_FIELD(c, b);
+  ZEPH_FIELD(c, MusicControllerObj);
+  ZEPH_FIELD(c, btnWait);
+  ZEPH_METHOD(c, OnClickPushPanel);
+  ZEPH_METHOD(c, BtnAfter);
 }
 
 template <class D>
 void SlideBoard::describeSlideBoard(engine::ClassBuilder<D>& c) {
   describeBoard(c, "slidePanels");
-  c.field("DammyPoint", lock::member<D>(&SlideBoard::DammyPoint))
-      .field("eN", lock::member<D>(&SlideBoard::eN))
-      .field("a", lock::member<D>(&SlideBoard::a))
-      .field("b", lock::member<D>(&SlideBoard::b));
+  ZEPH_FIELD(c, DammyPoint);
+  ZEPH_FIELD(c, eN);
+  ZEPH_FIELD(c, a);
+  ZEPH_FIELD(c, b);
 }
 
 class tPassWslide_Btn : public SlideTile {

@@ -213,44 +213,44 @@ void tPassWsouko_Base::checkSceneData(std::vector<std::string>& problems) const 
 }
 
 void tPassWsouko_Base::describe(engine::ClassBuilder<tPassWsouko_Base>& c) {
-  c.field("myBox_Obj", &tPassWsouko_Base::myBox_Obj)
-      .field("Mx", &tPassWsouko_Base::Mx)
-      .field("My", &tPassWsouko_Base::My)
-      .field("Points", &tPassWsouko_Base::Points)
-      .field("MyPanel", &tPassWsouko_Base::MyPanel)
-      .field("MyPanel_syoki_N", &tPassWsouko_Base::MyPanel_syoki_N)
-      .field("MyPanel_N", &tPassWsouko_Base::MyPanel_N)
-      .field("Kabe_N", &tPassWsouko_Base::Kabe_N)
-      .field("Kabe_Pfb", &tPassWsouko_Base::Kabe_Pfb)
-      .field("Parts", &tPassWsouko_Base::Parts)
-      .field("Box_N", &tPassWsouko_Base::Box_N)
-      .field("Box_Pfb", &tPassWsouko_Base::Box_Pfb)
-      .field("Seikai_N", &tPassWsouko_Base::Seikai_N)
-      .field("Seikai_Pfb", &tPassWsouko_Base::Seikai_Pfb)
-      .field("openZumiCheck", &tPassWsouko_Base::openZumiCheck)
-      .field("Btn_OK", &tPassWsouko_Base::Btn_OK)
-      .method("OnClick_Btn_U", &tPassWsouko_Base::OnClick_Btn_U)
-      .method("OnClick_Btn_L", &tPassWsouko_Base::OnClick_Btn_L)
-      .method("OnClick_Btn_R", &tPassWsouko_Base::OnClick_Btn_R)
-      .method("OnClick_Btn_D", &tPassWsouko_Base::OnClick_Btn_D)
-      .method("OnClick_Btn_Reset", &tPassWsouko_Base::OnClick_Btn_Reset)
-      .method("AnswerCheck", &tPassWsouko_Base::AnswerCheck);
+  ZEPH_FIELD(c, myBox_Obj);
+  ZEPH_FIELD(c, Mx);
+  ZEPH_FIELD(c, My);
+  ZEPH_FIELD(c, Points);
+  ZEPH_FIELD(c, MyPanel);
+  ZEPH_FIELD(c, MyPanel_syoki_N);
+  ZEPH_FIELD(c, MyPanel_N);
+  ZEPH_FIELD(c, Kabe_N);
+  ZEPH_FIELD(c, Kabe_Pfb);
+  ZEPH_FIELD(c, Parts);
+  ZEPH_FIELD(c, Box_N);
+  ZEPH_FIELD(c, Box_Pfb);
+  ZEPH_FIELD(c, Seikai_N);
+  ZEPH_FIELD(c, Seikai_Pfb);
+  ZEPH_FIELD(c, openZumiCheck);
+  ZEPH_FIELD(c, Btn_OK);
+  ZEPH_METHOD(c, OnClick_Btn_U);
+  ZEPH_METHOD(c, OnClick_Btn_L);
+  ZEPH_METHOD(c, OnClick_Btn_R);
+  ZEPH_METHOD(c, OnClick_Btn_D);
+  ZEPH_METHOD(c, OnClick_Btn_Reset);
+  ZEPH_METHOD(c, AnswerCheck);
 }
 
 void tPassWsouko_Box::update() { glide(object(), tPassWsouko_Base, GoN, engine().clock().deltaTime()); }
 
 void tPassWsouko_Box::describe(engine::ClassBuilder<tPassWsouko_Box>& c) {
-  c.field("N", &tPassWsouko_Box::N)
-      .field("tPassWsouko_Base", &tPassWsouko_Box::tPassWsouko_Base)
-      .field("GoN", &tPassWsouko_Box::GoN);
+  ZEPH_FIELD(c, N);
+  ZEPH_FIELD(c, tPassWsouko_Base);
+  ZEPH_FIELD(c, GoN);
 }
 
 void tPassWsouko_MyObj::update() { glide(object(), tPassWsouko_Base, GoN, engine().clock().deltaTime()); }
 
 void tPassWsouko_MyObj::describe(engine::ClassBuilder<tPassWsouko_MyObj>& c) {
-  c.field("tPassWsouko_Base", &tPassWsouko_MyObj::tPassWsouko_Base)
-      .field("N", &tPassWsouko_MyObj::N)
-      .field("GoN", &tPassWsouko_MyObj::GoN);
+  ZEPH_FIELD(c, tPassWsouko_Base);
+  ZEPH_FIELD(c, N);
+  ZEPH_FIELD(c, GoN);
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ class tPassWsouko_Base : public engine::Component, public SceneDataChecked {
   std::vector<engine::ObjectRef> Points;
   engine::ObjectRef MyPanel;
   int MyPanel_syoki_N = 0;
-  int MyPanel_N = 0;
   std::vector<int> Kabe_N;
   engine::ObjectRef Kabe_Pfb;
   engine::ObjectRef Parts;
@@ -31,11 +30,6 @@ class tPassWsouko_Base : public engine::Component, public SceneDataChecked {
   engine::ObjectRef Box_Pfb;
   std::vector<int> Seikai_N;
   engine::ObjectRef Seikai_Pfb;
-  std::vector<engine::ObjectRef> BoxList;
-  engine::ObjectRef MusicControllerObj;
-  int openZumiCheck = 0;
-  std::string Btn_OK{"OK"};
-  int pushBox_N = -1;
 
   void start() override;
   void update() override;
@@ -53,6 +47,13 @@ class tPassWsouko_Base : public engine::Component, public SceneDataChecked {
   static void describe(engine::ClassBuilder<tPassWsouko_Base>& c);
 
  private:
+  int MyPanel_N = 0;
+  std::vector<engine::ObjectRef> BoxList;
+  engine::ObjectRef MusicControllerObj;
+  int openZumiCheck = 0;
+  std::string Btn_OK{"OK"};
+  int pushBox_N = -1;
+
   enum class Direction { Up, Left, Right, Down };
   void move(Direction d);
   void walk(int cell, Direction d);

@@ -52,8 +52,8 @@ void GradationController::setAlpha(float alpha) const {
 }
 
 void GradationController::describe(engine::ClassBuilder<GradationController>& c) {
-  c.field("ImageGradationObj", &GradationController::ImageGradationObj)
-      .field("GradationOnOff", &GradationController::GradationOnOff);
+  ZEPH_FIELD(c, ImageGradationObj);
+  ZEPH_FIELD(c, GradationOnOff);
 }
 
 void requestFlash(const engine::ObjectRef& carrier) {

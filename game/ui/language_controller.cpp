@@ -32,16 +32,15 @@ void LanguageController::OnClickButton_English() {
 }
 
 void LanguageController::describe(engine::ClassBuilder<LanguageController>& c) {
-  using L = LanguageController;
-  c.field("Panel_Language", &L::Panel_Language)
-      .field("Text_Jp", &L::Text_Jp)
-      .field("Text_En", &L::Text_En)
-      .field("SetteiControllerObj", &L::SetteiControllerObj)
-      .field("GradationControllerObj", &L::GradationControllerObj)
-      .method("OnClickButton_LanguageON", &L::OnClickButton_LanguageON)
-      .method("OnClickButton_LanguageOFF", &L::OnClickButton_LanguageOFF)
-      .method("OnClickButton_Japan", &L::OnClickButton_Japan)
-      .method("OnClickButton_English", &L::OnClickButton_English);
+  ZEPH_FIELD(c, Panel_Language);
+  ZEPH_FIELD(c, Text_Jp);
+  ZEPH_FIELD(c, Text_En);
+  ZEPH_FIELD(c, SetteiControllerObj);
+  ZEPH_FIELD(c, GradationControllerObj);
+  ZEPH_METHOD(c, OnClickButton_LanguageON);
+  ZEPH_METHOD(c, OnClickButton_LanguageOFF);
+  ZEPH_METHOD(c, OnClickButton_Japan);
+  ZEPH_METHOD(c, OnClickButton_English);
 }
 
 }  // namespace game

@@ -104,43 +104,42 @@ Language_Data::Language_Data()
 }
 
 void Language_Data::describe(engine::ClassBuilder<Language_Data>& c) {
-  using L = Language_Data;
-  c.field("TextKakunin_Jp", &L::TextKakunin_Jp)
-      .field("TextKakunin_En", &L::TextKakunin_En)
-      .field("TextTitle_Jp", &L::TextTitle_Jp)
-      .field("TextTitle_En", &L::TextTitle_En)
-      .field("TextTitleSab_Jp", &L::TextTitleSab_Jp)
-      .field("TextTitleSab_En", &L::TextTitleSab_En)
-      .field("TextHowToDai_Jp", &L::TextHowToDai_Jp)
-      .field("TextHowToDai_En", &L::TextHowToDai_En)
-      .field("TextHowTo1_Jp", &L::TextHowTo1_Jp)
-      .field("TextHowTo1_En", &L::TextHowTo1_En)
-      .field("TextHowTo2_Jp", &L::TextHowTo2_Jp)
-      .field("TextHowTo2_En", &L::TextHowTo2_En)
-      .field("TextHowTo3_Jp", &L::TextHowTo3_Jp)
-      .field("TextHowTo3_En", &L::TextHowTo3_En)
-      .field("TextHint_Jp", &L::TextHint_Jp)
-      .field("TextHint_En", &L::TextHint_En)
-      .field("TextToStart_Jp", &L::TextToStart_Jp)
-      .field("TextToStart_En", &L::TextToStart_En)
-      .field("TextLanguage_Jp", &L::TextLanguage_Jp)
-      .field("TextLanguage_En", &L::TextLanguage_En)
-      .field("TextMoveSpeed_Jp", &L::TextMoveSpeed_Jp)
-      .field("TextMoveSpeed_En", &L::TextMoveSpeed_En)
-      .field("TextVibrate_Jp", &L::TextVibrate_Jp)
-      .field("TextVibrate_En", &L::TextVibrate_En)
-      .field("TextKakunin3_Jp", &L::TextKakunin3_Jp)
-      .field("TextKakunin3_En", &L::TextKakunin3_En)
-      .field("TextKakunin2_Jp", &L::TextKakunin2_Jp)
-      .field("TextKakunin2_En", &L::TextKakunin2_En)
-      .field("TextKakunin21_Jp", &L::TextKakunin21_Jp)
-      .field("TextKakunin21_En", &L::TextKakunin21_En)
-      .field("TextKakunin22_Jp", &L::TextKakunin22_Jp)
-      .field("TextKakunin22_En", &L::TextKakunin22_En)
-      .field("TextKakunin23_Jp", &L::TextKakunin23_Jp)
-      .field("TextKakunin23_En", &L::TextKakunin23_En)
-      .field("NextHints_Jp", &L::NextHints_Jp)
-      .field("NextHints_En", &L::NextHints_En);
+  ZEPH_FIELD(c, TextKakunin_Jp);
+  ZEPH_FIELD(c, TextKakunin_En);
+  ZEPH_FIELD(c, TextTitle_Jp);
+  ZEPH_FIELD(c, TextTitle_En);
+  ZEPH_FIELD(c, TextTitleSab_Jp);
+  ZEPH_FIELD(c, TextTitleSab_En);
+  ZEPH_FIELD(c, TextHowToDai_Jp);
+  ZEPH_FIELD(c, TextHowToDai_En);
+  ZEPH_FIELD(c, TextHowTo1_Jp);
+  ZEPH_FIELD(c, TextHowTo1_En);
+  ZEPH_FIELD(c, TextHowTo2_Jp);
+  ZEPH_FIELD(c, TextHowTo2_En);
+  ZEPH_FIELD(c, TextHowTo3_Jp);
+  ZEPH_FIELD(c, TextHowTo3_En);
+  ZEPH_FIELD(c, TextHint_Jp);
+  ZEPH_FIELD(c, TextHint_En);
+  ZEPH_FIELD(c, TextToStart_Jp);
+  ZEPH_FIELD(c, TextToStart_En);
+  ZEPH_FIELD(c, TextLanguage_Jp);
+  ZEPH_FIELD(c, TextLanguage_En);
+  ZEPH_FIELD(c, TextMoveSpeed_Jp);
+  ZEPH_FIELD(c, TextMoveSpeed_En);
+  ZEPH_FIELD(c, TextVibrate_Jp);
+  ZEPH_FIELD(c, TextVibrate_En);
+  ZEPH_FIELD(c, TextKakunin3_Jp);
+  ZEPH_FIELD(c, TextKakunin3_En);
+  ZEPH_FIELD(c, TextKakunin2_Jp);
+  ZEPH_FIELD(c, TextKakunin2_En);
+  ZEPH_FIELD(c, TextKakunin21_Jp);
+  ZEPH_FIELD(c, TextKakunin21_En);
+  ZEPH_FIELD(c, TextKakunin22_Jp);
+  ZEPH_FIELD(c, TextKakunin22_En);
+  ZEPH_FIELD(c, TextKakunin23_Jp);
+  ZEPH_FIELD(c, TextKakunin23_En);
+  ZEPH_FIELD(c, NextHints_Jp);
+  ZEPH_FIELD(c, NextHints_En);
 }
 
 namespace {

@@ -31,20 +31,20 @@ void MusicDisc::MusicOn_SE06() { play(SE06, kFullScale); }
 void MusicDisc::MusicOn_BGM01() { play(BGM01, kFullScale); }
 
 void MusicDisc::describe(engine::ClassBuilder<MusicDisc>& c) {
-  c.field("SE01", &MusicDisc::SE01)
-      .field("SE02", &MusicDisc::SE02)
-      .field("SE03", &MusicDisc::SE03)
-      .field("SE04", &MusicDisc::SE04)
-      .field("SE05", &MusicDisc::SE05)
-      .field("SE06", &MusicDisc::SE06)
-      .field("BGM01", &MusicDisc::BGM01)
-      .method("MusicOn_SE01", &MusicDisc::MusicOn_SE01)
-      .method("MusicOn_SE02", &MusicDisc::MusicOn_SE02)
-      .method("MusicOn_SE03", &MusicDisc::MusicOn_SE03)
-      .method("MusicOn_SE04", &MusicDisc::MusicOn_SE04)
-      .method("MusicOn_SE05", &MusicDisc::MusicOn_SE05)
-      .method("MusicOn_SE06", &MusicDisc::MusicOn_SE06)
-      .method("MusicOn_BGM01", &MusicDisc::MusicOn_BGM01);
+  ZEPH_FIELD(c, SE01);
+  ZEPH_FIELD(c, SE02);
+  ZEPH_FIELD(c, SE03);
+  ZEPH_FIELD(c, SE04);
+  ZEPH_FIELD(c, SE05);
+  ZEPH_FIELD(c, SE06);
+  ZEPH_FIELD(c, BGM01);
+  ZEPH_METHOD(c, MusicOn_SE01);
+  ZEPH_METHOD(c, MusicOn_SE02);
+  ZEPH_METHOD(c, MusicOn_SE03);
+  ZEPH_METHOD(c, MusicOn_SE04);
+  ZEPH_METHOD(c, MusicOn_SE05);
+  ZEPH_METHOD(c, MusicOn_SE06);
+  ZEPH_METHOD(c, MusicOn_BGM01);
 }
 
 }  // namespace game

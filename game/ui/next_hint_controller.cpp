@@ -170,33 +170,32 @@ void NextHintController::OnClickButton_HintPanelOff() {
 void NextHintController::startFlash() const { requestFlash(GradationControllerObj); }
 
 void NextHintController::describe(engine::ClassBuilder<NextHintController>& c) {
-  using N = NextHintController;
-  c.field("All_GimmickH", &N::All_GimmickH)
-      .field("Button_SetteiObj", &N::Button_SetteiObj)
-      .field("PanelHintObj", &N::PanelHintObj)
-      .field("PanelSetteiObj", &N::PanelSetteiObj)
-      .field("TextHint", &N::TextHint)
-      .field("Panel_ReallyObj", &N::Panel_ReallyObj)
-      .field("TextKakunin", &N::TextKakunin)
-      .field("ImageHint_Obj", &N::ImageHint_Obj)
-      .field("ImageHint_Bangous", &N::ImageHint_Bangous)
-      .field("ImageHints", &N::ImageHints)
-      .field("puzzleGimmick_Num", &N::puzzleGimmick_Num)
-      .field("ButtonPuzzle_AnsewObj", &N::ButtonPuzzle_AnsewObj)
-      .field("Language_Data", &N::Language_Data)
-      .field("GradationControllerObj", &N::GradationControllerObj)
-      .field("ButtonPuzzle_Ansew_Text1", &N::ButtonPuzzle_Ansew_Text1)
-      .field("ButtonPuzzle_Ansew_Text2", &N::ButtonPuzzle_Ansew_Text2)
-      .field("Google_AdMobRewardObj", &N::Google_AdMobRewardObj)
-      .field("AdMobReward_Type", &N::AdMobReward_Type)
-      .field("ZenOpen_HintNum", &N::ZenOpen_HintNum)
-      .field("nextHintMin", &N::nextHintMin)
-      .method("OnClickButton_NextHint", &N::OnClickButton_NextHint)
-      .method("OnClickButton_KakuninOK", &N::OnClickButton_KakuninOK)
-      .method("OnClickButton_KakuninNO", &N::OnClickButton_KakuninNO)
-      .method("OnClick_ButtonPuzzle_Ansew", &N::OnClick_ButtonPuzzle_Ansew)
-      .method("OnClickButton_HintPanelOff", &N::OnClickButton_HintPanelOff)
-      .method("AdMobReward_Get", &N::AdMobReward_Get);
+  ZEPH_FIELD(c, All_GimmickH);
+  ZEPH_FIELD(c, Button_SetteiObj);
+  ZEPH_FIELD(c, PanelHintObj);
+  ZEPH_FIELD(c, PanelSetteiObj);
+  ZEPH_FIELD(c, TextHint);
+  ZEPH_FIELD(c, Panel_ReallyObj);
+  ZEPH_FIELD(c, TextKakunin);
+  ZEPH_FIELD(c, ImageHint_Obj);
+  ZEPH_FIELD(c, ImageHint_Bangous);
+  ZEPH_FIELD(c, ImageHints);
+  ZEPH_FIELD(c, puzzleGimmick_Num);
+  ZEPH_FIELD(c, ButtonPuzzle_AnsewObj);
+  ZEPH_FIELD(c, Language_Data);
+  ZEPH_FIELD(c, GradationControllerObj);
+  ZEPH_FIELD(c, ButtonPuzzle_Ansew_Text1);
+  ZEPH_FIELD(c, ButtonPuzzle_Ansew_Text2);
+  ZEPH_FIELD(c, Google_AdMobRewardObj);
+  ZEPH_FIELD(c, AdMobReward_Type);
+  ZEPH_FIELD(c, ZenOpen_HintNum);
+  ZEPH_FIELD(c, nextHintMin);
+  ZEPH_METHOD(c, OnClickButton_NextHint);
+  ZEPH_METHOD(c, OnClickButton_KakuninOK);
+  ZEPH_METHOD(c, OnClickButton_KakuninNO);
+  ZEPH_METHOD(c, OnClick_ButtonPuzzle_Ansew);
+  ZEPH_METHOD(c, OnClickButton_HintPanelOff);
+  ZEPH_METHOD(c, AdMobReward_Get);
 }
 
 }  // namespace game

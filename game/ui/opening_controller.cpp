@@ -203,40 +203,39 @@ void OpeningController::quitOnBackKey() {
 }
 
 void OpeningController::describe(engine::ClassBuilder<OpeningController>& c) {
-  using O = OpeningController;
-  c.field("Panel_ReallyObj", &O::Panel_ReallyObj)
-      .field("TextKakunin", &O::TextKakunin)
-      .field("TextTitle", &O::TextTitle)
-      .field("TextTitleSab", &O::TextTitleSab)
-      .field("Button_ContinueObj", &O::Button_ContinueObj)
-      .field("Language_Data", &O::Language_Data)
-      .field("GradationControllerObj", &O::GradationControllerObj)
-      .field("Google_AdMobInterStitialObj", &O::Google_AdMobInterStitialObj)
-      .field("cameraObj", &O::cameraObj)
-      .field("Panel_Language", &O::Panel_Language)
-      .field("Text_Jp", &O::Text_Jp)
-      .field("Text_En", &O::Text_En)
-      .field("Panel_HowTo", &O::Panel_HowTo)
-      .field("ButtonL", &O::ButtonL)
-      .field("ButtonR", &O::ButtonR)
-      .field("Text_HowToDai", &O::Text_HowToDai)
-      .field("Text_HowTo", &O::Text_HowTo)
-      .field("ImageSetsumei", &O::ImageSetsumei)
-      .field("setsu1", &O::setsu1)
-      .field("setsu2", &O::setsu2)
-      .field("setsu3", &O::setsu3)
-      .method("OnClickButton_ToStart", &O::OnClickButton_ToStart)
-      .method("OnClickButton_No", &O::OnClickButton_No)
-      .method("OnClickButton_OkStart", &O::OnClickButton_OkStart)
-      .method("OnClickButton_Continue", &O::OnClickButton_Continue)
-      .method("OnClickButton_LanguageON", &O::OnClickButton_LanguageON)
-      .method("OnClickButton_LanguageOFF", &O::OnClickButton_LanguageOFF)
-      .method("OnClickButton_Japan", &O::OnClickButton_Japan)
-      .method("OnClickButton_English", &O::OnClickButton_English)
-      .method("OnClickButton_HowToON", &O::OnClickButton_HowToON)
-      .method("OnClickButton_HowToOFF", &O::OnClickButton_HowToOFF)
-      .method("OnClickButton_L", &O::OnClickButton_L)
-      .method("OnClickButton_R", &O::OnClickButton_R);
+  ZEPH_FIELD(c, Panel_ReallyObj);
+  ZEPH_FIELD(c, TextKakunin);
+  ZEPH_FIELD(c, TextTitle);
+  ZEPH_FIELD(c, TextTitleSab);
+  ZEPH_FIELD(c, Button_ContinueObj);
+  ZEPH_FIELD(c, Language_Data);
+  ZEPH_FIELD(c, GradationControllerObj);
+  ZEPH_FIELD(c, Google_AdMobInterStitialObj);
+  ZEPH_FIELD(c, cameraObj);
+  ZEPH_FIELD(c, Panel_Language);
+  ZEPH_FIELD(c, Text_Jp);
+  ZEPH_FIELD(c, Text_En);
+  ZEPH_FIELD(c, Panel_HowTo);
+  ZEPH_FIELD(c, ButtonL);
+  ZEPH_FIELD(c, ButtonR);
+  ZEPH_FIELD(c, Text_HowToDai);
+  ZEPH_FIELD(c, Text_HowTo);
+  ZEPH_FIELD(c, ImageSetsumei);
+  ZEPH_FIELD(c, setsu1);
+  ZEPH_FIELD(c, setsu2);
+  ZEPH_FIELD(c, setsu3);
+  ZEPH_METHOD(c, OnClickButton_ToStart);
+  ZEPH_METHOD(c, OnClickButton_No);
+  ZEPH_METHOD(c, OnClickButton_OkStart);
+  ZEPH_METHOD(c, OnClickButton_Continue);
+  ZEPH_METHOD(c, OnClickButton_LanguageON);
+  ZEPH_METHOD(c, OnClickButton_LanguageOFF);
+  ZEPH_METHOD(c, OnClickButton_Japan);
+  ZEPH_METHOD(c, OnClickButton_English);
+  ZEPH_METHOD(c, OnClickButton_HowToON);
+  ZEPH_METHOD(c, OnClickButton_HowToOFF);
+  ZEPH_METHOD(c, OnClickButton_L);
+  ZEPH_METHOD(c, OnClickButton_R);
 }
 
 }  // namespace game

@@ -42,9 +42,7 @@ void ScreenPointController::showRingAt(engine::Vec2 canvasPoint) const {
   }
 }
 
-void ScreenPointController::describe(engine::ClassBuilder<ScreenPointController>& c) {
-  c.field("ImagePointer", &ScreenPointController::ImagePointer);
-}
+void ScreenPointController::describe(engine::ClassBuilder<ScreenPointController>& c) { ZEPH_FIELD(c, ImagePointer); }
 
 void ScreenPointController2::update() {
   if (anime == 1 && !grow()) return;
@@ -82,7 +80,8 @@ void ScreenPointController2::hide() {
 }
 
 void ScreenPointController2::describe(engine::ClassBuilder<ScreenPointController2>& c) {
-  c.field("anime", &ScreenPointController2::anime).field("timer", &ScreenPointController2::timer);
+  ZEPH_FIELD(c, anime);
+  ZEPH_FIELD(c, timer);
 }
 
 }  // namespace game

@@ -115,28 +115,27 @@ void SetteiController::showMoveSpeed(int value) const { setLabel(TextMoveSpeed2.
 void SetteiController::showVibrate(int value) const { setLabel(TextVibrate2.get(), vibrateLabel(value)); }
 
 void SetteiController::describe(engine::ClassBuilder<SetteiController>& c) {
-  using S = SetteiController;
-  c.field("Panel_SetteiObj", &S::Panel_SetteiObj)
-      .field("Panel_ReallyObj", &S::Panel_ReallyObj)
-      .field("TextHint", &S::TextHint)
-      .field("TextToStart", &S::TextToStart)
-      .field("TextLanguage", &S::TextLanguage)
-      .field("TextMoveSpeed", &S::TextMoveSpeed)
-      .field("TextVibrate", &S::TextVibrate)
-      .field("TextKakunin", &S::TextKakunin)
-      .field("Language_Data", &S::Language_Data)
-      .field("GradationControllerObj", &S::GradationControllerObj)
-      .field("TextMoveSpeed2", &S::TextMoveSpeed2)
-      .field("TextVibrate2", &S::TextVibrate2)
-      .method("OnClickButton_SetteiON", &S::OnClickButton_SetteiON)
-      .method("OnClickButton_SetteiOFF", &S::OnClickButton_SetteiOFF)
-      .method("OnClickButton_ToOpeningScene", &S::OnClickButton_ToOpeningScene)
-      .method("OnClickButton_ToStartOK", &S::OnClickButton_ToStartOK)
-      .method("OnClickButton_ToStartNO", &S::OnClickButton_ToStartNO)
-      .method("OnClickButton_MoveSpeed", &S::OnClickButton_MoveSpeed)
-      .method("OnClickButton_Vibrate_OnOff", &S::OnClickButton_Vibrate_OnOff)
-      .method("LanguageSet", &S::LanguageSet)
-      .method("LanguageSet2", &S::LanguageSet2);
+  ZEPH_FIELD(c, Panel_SetteiObj);
+  ZEPH_FIELD(c, Panel_ReallyObj);
+  ZEPH_FIELD(c, TextHint);
+  ZEPH_FIELD(c, TextToStart);
+  ZEPH_FIELD(c, TextLanguage);
+  ZEPH_FIELD(c, TextMoveSpeed);
+  ZEPH_FIELD(c, TextVibrate);
+  ZEPH_FIELD(c, TextKakunin);
+  ZEPH_FIELD(c, Language_Data);
+  ZEPH_FIELD(c, GradationControllerObj);
+  ZEPH_FIELD(c, TextMoveSpeed2);
+  ZEPH_FIELD(c, TextVibrate2);
+  ZEPH_METHOD(c, OnClickButton_SetteiON);
+  ZEPH_METHOD(c, OnClickButton_SetteiOFF);
+  ZEPH_METHOD(c, OnClickButton_ToOpeningScene);
+  ZEPH_METHOD(c, OnClickButton_ToStartOK);
+  ZEPH_METHOD(c, OnClickButton_ToStartNO);
+  ZEPH_METHOD(c, OnClickButton_MoveSpeed);
+  ZEPH_METHOD(c, OnClickButton_Vibrate_OnOff);
+  ZEPH_METHOD(c, LanguageSet);
+  ZEPH_METHOD(c, LanguageSet2);
 }
 
 }  // namespace game

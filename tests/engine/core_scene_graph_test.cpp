@@ -17,7 +17,10 @@ class Counter : public Component {
     if (wake) wake->setActive(true);
   }
   void Tap() { ++taps; }
-  static void describe(ClassBuilder<Counter>& c) { c.field("wake", &Counter::wake).method("Tap", &Counter::Tap); }
+  static void describe(ClassBuilder<Counter>& c) {
+    ZEPH_FIELD(c, wake);
+    ZEPH_METHOD(c, Tap);
+  }
 };
 
 class SceneGraphTest : public ::testing::Test {

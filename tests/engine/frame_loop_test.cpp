@@ -28,13 +28,15 @@ class Probe : public Component {
     if (gJournal) gJournal->push_back(object().name() + ":" + what);
   }
   static void describe(ClassBuilder<Probe>& c) {
-    c.field("hits", &Probe::hits).field("other", &Probe::other).method("Hit", &Probe::Hit);
+    ZEPH_FIELD(c, hits);
+    ZEPH_FIELD(c, other);
+    ZEPH_METHOD(c, Hit);
   }
 };
 
 class EarlyProbe : public Probe {
  public:
-  static void describe(ClassBuilder<EarlyProbe>& c) { c.method("Hit", &Probe::Hit); }
+  static void describe(ClassBuilder<EarlyProbe>& c) { ZEPH_METHOD(c, Hit); }
 };
 
 class FrameLoopTest : public ::testing::Test {

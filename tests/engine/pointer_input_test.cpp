@@ -18,7 +18,7 @@ class PressCounter : public Component {
  public:
   int presses = 0;
   void Press() { ++presses; }
-  static void describe(ClassBuilder<PressCounter>& c) { c.method("Press", &PressCounter::Press); }
+  static void describe(ClassBuilder<PressCounter>& c) { ZEPH_METHOD(c, Press); }
 };
 
 // A button over the middle of the screen, 200 units wide.

@@ -57,16 +57,16 @@ class Beeper : public Component {
   }
 
   static void describe(ClassBuilder<Beeper>& c) {
-    c.field("count", &Beeper::count)
-        .field("label", &Beeper::label)
-        .field("speed", &Beeper::speed)
-        .field("target", &Beeper::target)
-        .field("other", &Beeper::other)
-        .method("Beep", &Beeper::Beep)
-        .method("OpenPage", &Beeper::OpenPage)
-        .method("GoSecond", &Beeper::GoSecond)
-        .method("GoBroken", &Beeper::GoBroken)
-        .method("Chord", &Beeper::Chord);
+    ZEPH_FIELD(c, count);
+    ZEPH_FIELD(c, label);
+    ZEPH_FIELD(c, speed);
+    ZEPH_FIELD(c, target);
+    ZEPH_FIELD(c, other);
+    ZEPH_METHOD(c, Beep);
+    ZEPH_METHOD(c, OpenPage);
+    ZEPH_METHOD(c, GoSecond);
+    ZEPH_METHOD(c, GoBroken);
+    ZEPH_METHOD(c, Chord);
   }
 };
 

@@ -26,7 +26,7 @@ class TapCounter : public Component {
  public:
   int hits = 0;
   void Hit() { ++hits; }
-  static void describe(ClassBuilder<TapCounter>& c) { c.method("Hit", &TapCounter::Hit); }
+  static void describe(ClassBuilder<TapCounter>& c) { ZEPH_METHOD(c, Hit); }
 };
 
 class PickingTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -54,6 +55,10 @@ class PushMarks : public ::testing::Test {
   void wait(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60.0f) engine_->runFrame(1.0f / 60.0f);
   }
+  // The panel's private state, by the name the scene data and the scenarios use.
+  const std::string& field(std::string_view name) const {
+    return panel_->classInfo().field(name)->of<std::string>(*panel_);
+  }
 
   std::unique_ptr<engine::Engine> engine_;
   game::tPassWpush_Base* panel_ = nullptr;
@@ -80,13 +85,13 @@ TEST_F(PushMarks, FollowTheEntryAndLeaveTheSharedLookAlone) {
 
 TEST_F(PushMarks, WrongEntryClearsAfterASecond) {
   press({1, 2, 3});
-  EXPECT_EQ(panel_->pushOKtime, "NO");
+  EXPECT_EQ(field("pushOKtime"), "NO");
   wait(0.9f);
   EXPECT_EQ(marks().front(), kBlack);
   wait(0.2f);
   EXPECT_EQ(marks(), std::vector<engine::Vec4>(4, kWhite));
-  EXPECT_EQ(panel_->pushBtnMoji, "");
-  EXPECT_EQ(panel_->pushOKtime, "OK");
+  EXPECT_EQ(field("pushBtnMoji"), "");
+  EXPECT_EQ(field("pushOKtime"), "OK");
 }
 
 }  // namespace
