@@ -10,12 +10,10 @@ target_compile_definitions(zephtara PRIVATE
 
 install(TARGETS zephtara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ZEPH_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zephtara/assets)
-# The demo room, shown until the game's own scenes exist.
+# The demo room of --demo.
 install(DIRECTORY ${ZEPH_SOURCE_DIR}/tests/fixtures/desktop-demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zephtara/demo)
 foreach(data_dir scenes config)
-  if(EXISTS ${ZEPH_SOURCE_DIR}/${data_dir})
-    install(DIRECTORY ${ZEPH_SOURCE_DIR}/${data_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zephtara/${data_dir})
-  endif()
+  install(DIRECTORY ${ZEPH_SOURCE_DIR}/${data_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zephtara/${data_dir})
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/zephtara.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZEPH_SOURCE_DIR}/assets/icons/zephtara.svg

@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using EnginePreparer = std::function<void(engine::Engine&)>;
 
-// The folder holding assets/ (and scenes/ once there): installed next to the
+// The folder holding assets/ and scenes/: installed next to the
 // program's prefix, or the source tree of a build.
 std::string gameDataDir() {
   if (char* base = SDL_GetBasePath()) {
@@ -47,7 +47,7 @@ std::string demoScenesDir(const std::string& dataDir) {
   return (fs::path(dataDir) / engine::desktop::kSourceDemoDir).string();
 }
 
-// The game's own scenes once they exist (unless the demo room is asked for); the demo room until then.
+// The game's own scenes; the demo room when it is asked for or the data holds no title scene.
 void chooseScenes(engine::desktop::DesktopGameSetup& setup, const std::string& dataDir, bool demo,
                   const std::string& firstScene = "OpeningScene") {
   const fs::path scenes = fs::path(dataDir) / "scenes";
@@ -72,12 +72,15 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-// Scenes from another folder (a test fixture's), with its assets/ when it has them.
-std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const std::string& scenesDir,
+// Scenes from another folder (a test fixture's), with the assets given, else
+// its assets/ when it has them, else the game's.
+std::string useScenesDir(engine::desktop::DesktopGameSetup& setup, const engine::desktop::DesktopOptions& options,
                          const std::string& dataDir) {
+  const std::string& scenesDir = options.scenesDir;
   std::error_code ec;
   const fs::path own = fs::path(scenesDir) / "assets";
-  const std::string assetsDir = fs::is_directory(own, ec) ? own.string() : dataDir + "/assets";
+  std::string assetsDir = options.assetsDir;
+  if (assetsDir.empty()) assetsDir = fs::is_directory(own, ec) ? own.string() : dataDir + "/assets";
   auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{scenesDir, assetsDir});
   game::addGameSceneRules(*library);
   setup.scenes = std::move(library);
@@ -90,12 +93,12 @@ int playScript(const engine::desktop::DesktopOptions& options, const EnginePrepa
   engine::desktop::DesktopGameSetup setup;
   const std::string dataDir = gameDataDir();
   chooseScenes(setup, dataDir, options.demo);
-  const std::string assetsDir =
-      options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options.scenesDir, dataDir);
+  const std::string assetsDir = options.scenesDir.empty() ? dataDir + "/assets" : useScenesDir(setup, options, dataDir);
   engine::Log viewLog;
   std::string error;
   auto view = engine::desktop::GameView::open("Zephtara (scenario)", options.windowed, viewLog, error);
   if (!view) return fail(error, 1);
+  view->setShadows(options.shadows);
   engine::desktop::ScenarioPlay play;
   play.files = {options.script};
   play.settings.ads = options.ads;

@@ -28,8 +28,8 @@ std::unique_ptr<engine::Engine> makeRoom(bool enlarged) {
   parts.prefs->setString(game::progress::kGetItem, "Key/Rod/Hook");
   auto eng = std::make_unique<engine::Engine>(std::move(parts.services));
   eng->log().setEcho(false);
-  auto library = std::make_unique<engine::SceneLibrary>(
-      engine::SceneLibraryOptions{ZEPH_INVENTORY_FIXTURES, std::string(ZEPH_INVENTORY_FIXTURES) + "/assets"});
+  auto library =
+      std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{ZEPH_INVENTORY_FIXTURES, ZEPH_FIXTURE_ASSETS});
   game::addGameSceneRules(*library);
   eng->setSceneSource(std::move(library));
   if (!eng->loadScene("InventoryScene")) return nullptr;

@@ -47,7 +47,7 @@ Hall makeHall() {
   engine::Engine& eng = *hall.engine;
   eng.log().setEcho(false);
   const std::string fixtures = ZEPH_SETPIECES_FIXTURES;
-  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{fixtures, fixtures + "/assets"});
+  auto library = std::make_unique<engine::SceneLibrary>(engine::SceneLibraryOptions{fixtures, ZEPH_FIXTURE_ASSETS});
   game::addGameSceneRules(*library);
   eng.setSceneSource(std::move(library));
   if (!eng.loadScene("SetPieces")) return {};

@@ -6,3 +6,10 @@ target_link_libraries(music_tests PRIVATE PkgConfig::AUDIO_TEST_LIBS GTest::gtes
 target_compile_definitions(music_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
 gtest_discover_tests(music_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop/lsan.supp")
+
+# The music as the desktop backend streams it, recorded from the mixer's output.
+add_executable(streamed_music_tests ${CMAKE_CURRENT_LIST_DIR}/audio/streamed_music_test.cpp)
+target_link_libraries(streamed_music_tests PRIVATE zeph_desktop GTest::gtest GTest::gtest_main)
+target_compile_definitions(streamed_music_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
+gtest_discover_tests(streamed_music_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop/lsan.supp")

@@ -6,7 +6,8 @@ set(DESKTOP_TEST_DIR ${CMAKE_CURRENT_LIST_DIR}/desktop)
 add_executable(desktop_unit_tests
   ${DESKTOP_TEST_DIR}/options_test.cpp
   ${DESKTOP_TEST_DIR}/layout_test.cpp
-  ${DESKTOP_TEST_DIR}/raster_test.cpp)
+  ${DESKTOP_TEST_DIR}/raster_test.cpp
+  ${DESKTOP_TEST_DIR}/shadow_view_test.cpp)
 target_link_libraries(desktop_unit_tests PRIVATE zeph_desktop GTest::gtest GTest::gtest_main)
 target_compile_definitions(desktop_unit_tests PRIVATE ZEPH_SOURCE_DIR="${ZEPH_SOURCE_DIR}")
 gtest_discover_tests(desktop_unit_tests DISCOVERY_TIMEOUT 60

@@ -4,10 +4,6 @@
 # compass and the warp's light; each under every update order. And the game
 # scene's files load without a problem.
 
-if(NOT COMMAND add_scenario_test)
-  return()
-endif()
-
 set(INTERFACE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/interface)
 
 add_scenarios_in_every_order(interface ${INTERFACE_SCRIPTS}

@@ -6,13 +6,9 @@ add_executable(locks_tests ${CMAKE_CURRENT_LIST_DIR}/locks/waypoint_motion_test.
 target_link_libraries(locks_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
 gtest_discover_tests(locks_tests DISCOVERY_TIMEOUT 60)
 
-if(NOT COMMAND add_scenario_test)
-  return()
-endif()
-
 set(LOCKS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/locks)
 set(LOCKS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/locks)
-set(LOCKS_ASSETS ${CMAKE_CURRENT_LIST_DIR}/fixtures/spine/assets)
+set(LOCKS_ASSETS ${ZEPH_FIXTURE_ASSETS})
 
 set(LOCKS_SCENARIOS key_box wrong_selection panel_box mechanisms awaiting_nothing ordered hint_item
   doors plain_door reused_key box_timing door_timing mechanism_timing)

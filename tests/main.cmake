@@ -4,10 +4,6 @@
 # title's new game and continue leading into the game scene, each
 # under the scene order, reversed and shuffled; and the walk played in the window.
 
-if(NOT COMMAND add_scenario_test)
-  return()
-endif()
-
 set(MAIN_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/main)
 set(MAIN_SCENARIOS new_game key_door tap_door walk_through from_title)
 

@@ -7,10 +7,6 @@ add_executable(menus_tests ${CMAKE_CURRENT_LIST_DIR}/menus/texts_and_ring_test.c
 target_link_libraries(menus_tests PRIVATE zeph_game GTest::gtest GTest::gtest_main)
 gtest_discover_tests(menus_tests DISCOVERY_TIMEOUT 60)
 
-if(NOT COMMAND add_scenario_test)
-  return()
-endif()
-
 set(MENUS_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/menus)
 set(MENUS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/menus)
 

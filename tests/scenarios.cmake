@@ -61,9 +61,3 @@ function(add_scenarios_in_every_order prefix dir)
     endforeach()
   endforeach()
 endfunction()
-
-# Each area keeps its scenario tests in tests/scenarios/<area>/scenarios.cmake.
-file(GLOB ZEPH_SCENARIO_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/*/scenarios.cmake)
-foreach(list_file IN LISTS ZEPH_SCENARIO_LISTS)
-  include(${list_file})
-endforeach()

@@ -9,17 +9,13 @@ target_link_libraries(setpieces_tests PRIVATE zeph_game GTest::gtest GTest::gtes
 target_include_directories(setpieces_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 gtest_discover_tests(setpieces_tests DISCOVERY_TIMEOUT 60)
 
-if(NOT COMMAND add_scenario_test)
-  return()
-endif()
-
 set(SETPIECES_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/fixtures/setpieces)
 set(SETPIECES_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scenarios/setpieces)
 set(SETPIECES_SCENARIOS elevator_ride elevator_continue elevator_correction elevator_distance warp warp_once warp_effect compass
   room_map movers awaiting_movers figures scatter)
 
 add_scenarios_in_every_order(setpieces ${SETPIECES_SCRIPTS} SCRIPTS ${SETPIECES_SCENARIOS}
-  RUN SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet)
+  RUN SCENES ${SETPIECES_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet)
 
 # What the set pieces need of the scene data is checked at load, with file and line.
 set(SETPIECES_BAD_DATA
@@ -35,14 +31,15 @@ foreach(entry IN LISTS SETPIECES_BAD_DATA)
   math(EXPR start "${bar} + 1")
   string(SUBSTRING "${entry}" ${start} -1 message)
   add_scenario_test(setpieces_checked_${name} ${SETPIECES_SCRIPTS}/bad_scene_data.scn
-    SCENES ${SETPIECES_FIXTURES} ASSETS ${SETPIECES_FIXTURES}/assets --quiet FAILS_WITH "${message}")
+    SCENES ${SETPIECES_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet FAILS_WITH "${message}")
 endforeach()
 
 # The set pieces seen working in the window: a few scenarios played visibly.
 if(DESKTOP_PLAY)
   foreach(script elevator_ride warp awaiting_movers scatter)
     add_test(NAME setpieces_desktop_${script}
-      COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES})
+      COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES}
+              --assets ${ZEPH_FIXTURE_ASSETS})
     set_tests_properties(setpieces_desktop_${script} PROPERTIES
       PASS_REGULAR_EXPRESSION "${script}.scn: passed"
       ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}"

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ clang cmake ninja-build pkg-config
+  # format and lint checks (check-tidy.sh reads the build's compile commands with python3)
+  clang-format clang-tidy python3
   # engine libraries
   libglm-dev libyaml-cpp-dev libsqlite3-dev
   # desktop: window, OpenGL, text, pictures, sound, fonts

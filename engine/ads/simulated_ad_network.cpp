@@ -147,7 +147,7 @@ class FullScreenLife {
 // list is copied first: a callback may destroy the ad or register more.
 template <class Callback, class... Args>
 void fire(const std::vector<Callback>& callbacks, const Args&... args) {
-  const auto copy = callbacks;
+  const auto copy = callbacks;  // NOLINT(performance-unnecessary-copy-initialization): see above
   for (const auto& callback : copy)
     if (callback) callback(args...);
 }

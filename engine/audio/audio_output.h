@@ -17,6 +17,11 @@ class AudioOutput {
   virtual void stopMusic(const void* key) = 0;
   // Whether the music of key still plays (a clip that does not loop ends by itself).
   virtual bool musicPlaying(const void* key) const = 0;
+  // Silences music and cues, each held where it stands, until resume; music
+  // started meanwhile waits too, cues asked for meanwhile are dropped. Only a
+  // backend that makes sound has anything to pause.
+  virtual void pause() {}
+  virtual void resume() {}
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 void callBindings(const Bindings& bindings) {
   // A handler may change the list it was called from (a button rebinding itself): walk a copy.
-  const Bindings snapshot = bindings;
+  const Bindings snapshot = bindings;  // NOLINT(performance-unnecessary-copy-initialization): see above
   for (const MethodBinding& b : snapshot) {
     Component* target = b.target.getAny();
     if (!target || !b.method) continue;

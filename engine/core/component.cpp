@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -8,11 +9,15 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return *object_->scene(); }
+Scene& Component::scene() const {
+  Scene* const scene = object().scene();
+  assert(scene && "a component reaches its scene only while its object is in one");
+  return *scene;
+}
 
 Engine& Component::engine() const { return scene().engine(); }
 
-bool Component::isActive() const { return object_->activeInHierarchy(); }
+bool Component::isActive() const { return object().activeInHierarchy(); }
 
 void Component::invoke(std::string_view methodName, float seconds) {
   const MethodInfo* method = class_->method(methodName);

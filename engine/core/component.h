@@ -2,6 +2,7 @@
 // Base of every component: a start step before its first per-frame step, a
 // per-frame step while its object is active, and hooks for activation changes.
 
+#include <cassert>
 #include <functional>
 #include <string_view>
 
@@ -27,10 +28,16 @@ class Component {
   virtual void onActivated() {}
   virtual void onDeactivated() {}
 
-  Object& object() const { return *object_; }
+  Object& object() const {
+    assert(object_ && "a component always has its object");
+    return *object_;
+  }
   Scene& scene() const;
   Engine& engine() const;
-  const ClassInfo& classInfo() const { return *class_; }
+  const ClassInfo& classInfo() const {
+    assert(class_ && "a component always has its class");
+    return *class_;
+  }
   bool started() const { return started_; }
   // Active in the hierarchy: the object and all its parents are active.
   bool isActive() const;

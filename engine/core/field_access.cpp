@@ -45,6 +45,7 @@ void copyField(const FieldInfo& f, const Component& from, Component& to) {
     case FieldType::IntList: return copyAs<std::vector<int>>(f, from, to);
     case FieldType::FloatList: return copyAs<std::vector<float>>(f, from, to);
     case FieldType::StringList: return copyAs<std::vector<std::string>>(f, from, to);
+    case FieldType::Vec2List: return copyAs<std::vector<Vec2>>(f, from, to);
     case FieldType::Vec3List: return copyAs<std::vector<Vec3>>(f, from, to);
     case FieldType::ObjectList: return copyAs<std::vector<ObjectRef>>(f, from, to);
     case FieldType::MaterialList: return copyAs<std::vector<MaterialRef>>(f, from, to);

@@ -3,6 +3,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/scene.h"
 
@@ -23,9 +24,16 @@ Object::Object(std::string name) : name_(std::move(name)), anchor_(std::make_sha
 }
 
 Object::~Object() {
+  // Every handle shares this anchor: cleared here, they all read empty from now on.
+  assert(anchor_ && anchor_->object == this && "an object's anchor names the object until it is destroyed");
   anchor_->object = nullptr;
   components_.clear();
   children_.clear();
+}
+
+void Object::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  if (scene_) scene_->treeChanged();
 }
 
 void Object::setActive(bool active) {
@@ -49,8 +57,10 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::attachTo(Scene* scene) {
   scene_ = scene;
-  if (scene)
+  if (scene) {
+    scene->treeChanged();
     for (const auto& c : components_) scene->componentAdded(*c);
+  }
   for (const auto& child : children_) child->attachTo(scene);
 }
 
@@ -72,7 +82,8 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
 void Object::setParent(Object* newParent, bool keepWorld) {
   if (newParent == parent_) return;
   for (const Object* p = newParent; p; p = p->parent_)
-    if (p == this) return;  // never under its own subtree
+    if (p == this) return;            // never under its own subtree
+  if (scene_) scene_->treeChanged();  // scene order changes
   const Mat4 world = worldMatrix();
   std::unique_ptr<Object> self;
   if (parent_) self = parent_->detachChild(*this);

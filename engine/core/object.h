@@ -31,7 +31,7 @@ class Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   // The id the scene files give this object, for references; may be empty.
   const std::string& id() const { return id_; }
   void setId(std::string id) { id_ = std::move(id); }
@@ -130,7 +130,7 @@ class Object {
 
 template <class T>
 T* Component::getComponent() const {
-  return object_->getComponent<T>();
+  return object().getComponent<T>();
 }
 
 }  // namespace engine

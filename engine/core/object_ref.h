@@ -2,6 +2,7 @@
 // Non-owning handles to scene objects and components that read as empty once
 // the object is destroyed, so a component never follows a dangling pointer.
 
+#include <cassert>
 #include <memory>
 
 namespace engine {
@@ -22,7 +23,10 @@ class ObjectRef {
 
   Object* get() const { return anchor_ ? anchor_->object : nullptr; }
   Object* operator->() const { return get(); }
-  Object& operator*() const { return *get(); }
+  Object& operator*() const {
+    assert(get() && "an empty handle has no object to read");
+    return *get();
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const ObjectRef& other) const { return get() == other.get(); }
   bool operator==(const Object* other) const { return get() == other; }
@@ -55,7 +59,10 @@ class ComponentRef : public AnyComponentRef {
   ComponentRef(T* component) : AnyComponentRef(component) {}  // NOLINT
   T* get() const { return static_cast<T*>(getAny()); }
   T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T& operator*() const {
+    assert(get() && "an empty handle has no component to read");
+    return *get();
+  }
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ std::string_view fieldTypeName(FieldType type) {
     case FieldType::IntList: return "list of integers";
     case FieldType::FloatList: return "list of numbers";
     case FieldType::StringList: return "list of strings";
+    case FieldType::Vec2List: return "list of vectors of 2";
     case FieldType::Vec3List: return "list of vectors of 3";
     case FieldType::ObjectList: return "list of object references";
     case FieldType::MaterialList: return "list of materials";

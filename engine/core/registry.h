@@ -41,7 +41,7 @@ using Bindings = std::vector<MethodBinding>;
 enum class FieldType {
   Bool, Int, Float, String, Vec2, Vec3, Color, Enum,
   Object, Component, Material, Picture, Sound, Bindings,
-  IntList, FloatList, StringList, Vec3List, ObjectList, MaterialList, PictureList, SoundList,
+  IntList, FloatList, StringList, Vec2List, Vec3List, ObjectList, MaterialList, PictureList, SoundList,
 };
 // clang-format on
 std::string_view fieldTypeName(FieldType type);
@@ -63,6 +63,12 @@ struct FieldInfo {
   // clang-format on
 };
 
+// A value that fits its field's type but not the class's own rules.
+struct FieldProblem {
+  std::string field;
+  std::string message;
+};
+
 struct MethodInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
@@ -76,6 +82,8 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // The class's own rules on its values, run once a scene file has set them.
+  std::function<void(const Component&, std::vector<FieldProblem>&)> check;
 
   const FieldInfo* field(std::string_view fieldName) const;
   const MethodInfo* method(std::string_view methodName) const;
@@ -98,6 +106,7 @@ template <> struct FieldTraits<Bindings> { static constexpr FieldType type = Fie
 template <> struct FieldTraits<std::vector<int>> { static constexpr FieldType type = FieldType::IntList; };
 template <> struct FieldTraits<std::vector<float>> { static constexpr FieldType type = FieldType::FloatList; };
 template <> struct FieldTraits<std::vector<std::string>> { static constexpr FieldType type = FieldType::StringList; };
+template <> struct FieldTraits<std::vector<Vec2>> { static constexpr FieldType type = FieldType::Vec2List; };
 template <> struct FieldTraits<std::vector<Vec3>> { static constexpr FieldType type = FieldType::Vec3List; };
 template <> struct FieldTraits<std::vector<ObjectRef>> { static constexpr FieldType type = FieldType::ObjectList; };
 template <> struct FieldTraits<std::vector<MaterialRef>> { static constexpr FieldType type = FieldType::MaterialList; };
@@ -125,6 +134,21 @@ class ClassBuilder {
   requires std::derived_from<T, B> ClassBuilder& field(std::string name, ComponentRef<C> B::*member) {
     FieldInfo f{std::move(name), FieldType::Component, typeid(C), {}, addressOf(member), {}, {}};
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field of a member struct, written in the scene data like the class's own.
+  template <class S, class V>
+  ClassBuilder& field(std::string name, S T::*group, V S::*member) {
+    auto address = [group, member](Component& c) -> void* { return &((static_cast<T&>(c).*group).*member); };
+    info_.fields.push_back(FieldInfo{std::move(name), FieldTraits<V>::type, typeid(void), {}, address, {}, {}});
+    return *this;
+  }
+
+  ClassBuilder& check(std::function<void(const T&, std::vector<FieldProblem>&)> rules) {
+    info_.check = [rules = std::move(rules)](const Component& c, std::vector<FieldProblem>& problems) {
+      rules(static_cast<const T&>(c), problems);
+    };
     return *this;
   }
 
@@ -232,6 +256,10 @@ Registry& registry();
 // a member that a base declares (protected, or private to a base whose own
 // describe helper registers it) is reached as well.
 #define ZEPH_FIELD(builder, member) (builder).field(#member, &::engine::BuiltClass<decltype(builder)>::member)
+// A member of a member struct, under the member's own name: ZEPH_GROUP_FIELD(c, params, depth).
+#define ZEPH_GROUP_FIELD(builder, group, member)                            \
+  (builder).field(#member, &::engine::BuiltClass<decltype(builder)>::group, \
+                  &decltype(::engine::BuiltClass<decltype(builder)>::group)::member)
 #define ZEPH_ENUM_FIELD(builder, member, ...) \
   (builder).enumField(#member, &::engine::BuiltClass<decltype(builder)>::member, __VA_ARGS__)
 #define ZEPH_METHOD(builder, member) (builder).method(#member, &::engine::BuiltClass<decltype(builder)>::member)

@@ -75,6 +75,7 @@ Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
 }
 
 std::unique_ptr<Object> Scene::takeRoot(Object& root) {
+  treeChanged();
   const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<Object> owned = std::move(*it);
@@ -82,7 +83,10 @@ std::unique_ptr<Object> Scene::takeRoot(Object& root) {
   return owned;
 }
 
-void Scene::putRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+void Scene::putRoot(std::unique_ptr<Object> root) {
+  treeChanged();
+  roots_.push_back(std::move(root));
+}
 
 Object& Scene::instantiate(const Object& prototype, Object* parent) {
   ObjectMap map;
@@ -116,6 +120,7 @@ void Scene::forget(Object& object) {
 
 void Scene::flushDestroyed() {
   if (destroyQueue_.empty()) return;
+  treeChanged();
   std::vector<ObjectRef> queue;
   queue.swap(destroyQueue_);
   std::vector<std::unique_ptr<Object>> doomed;
@@ -135,6 +140,7 @@ void Scene::flushDestroyed() {
 }
 
 std::vector<std::unique_ptr<Object>> Scene::takeSurvivors() {
+  treeChanged();
   std::vector<std::unique_ptr<Object>> out;
   for (auto it = roots_.begin(); it != roots_.end();) {
     if (!(*it)->survivesSceneChange()) {
@@ -156,28 +162,45 @@ std::vector<std::unique_ptr<Object>> Scene::takeSurvivors() {
   return out;
 }
 
+const std::vector<Object*>& Scene::tagged(std::string_view tag) const {
+  static const std::vector<Object*> kNone;
+  if (!tagIndexValid_) {
+    tagIndex_.clear();
+    forEachObject([&](Object& o) { tagIndex_[o.tag()].push_back(&o); });
+    tagIndexValid_ = true;
+  }
+  const auto it = tagIndex_.find(tag);
+  return it == tagIndex_.end() ? kNone : it->second;
+}
+
 Object* Scene::findWithTag(std::string_view tag) const {
-  Object* found = nullptr;
-  forEachObject([&](Object& o) {
-    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
-  });
-  return found;
+  for (Object* o : tagged(tag))
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
 }
 
 std::vector<Object*> Scene::findAllActiveWithTag(std::string_view tag) const {
   std::vector<Object*> out;
-  forEachObject([&](Object& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
-  });
+  for (Object* o : tagged(tag))
+    if (o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 
-std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {
-  std::vector<Object*> out;
-  forEachObject([&](Object& o) {
-    if (o.tag() == tag) out.push_back(&o);
-  });
-  return out;
+std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const { return tagged(tag); }
+
+PathStep parsePathStep(std::string_view part) {
+  constexpr std::size_t kMaxDigits = 9;  // far more siblings than any scene has, and no overflow
+  if (part.size() < 3 || part.back() != ']') return {part, 0};
+  const std::size_t open = part.rfind('[');
+  const std::string_view digits =
+      open == std::string_view::npos ? std::string_view() : part.substr(open + 1, part.size() - open - 2);
+  if (digits.empty() || digits.size() > kMaxDigits) return {part, 0};
+  std::size_t index = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return {part, 0};
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return {part.substr(0, open), index};
 }
 
 Object* Scene::findByPath(std::string_view path) const {
@@ -187,18 +210,11 @@ Object* Scene::findByPath(std::string_view path) const {
   std::size_t pos = 1;
   while (pos <= path.size()) {
     const std::size_t end = std::min(path.find('/', pos), path.size());
-    std::string_view part = path.substr(pos, end - pos);
-    std::size_t wanted = 0;
-    if (!part.empty() && part.back() == ']') {
-      const std::size_t open = part.rfind('[');
-      if (open != std::string_view::npos) {
-        wanted = static_cast<std::size_t>(std::atoi(std::string(part.substr(open + 1)).c_str()));
-        part = part.substr(0, open);
-      }
-    }
+    const PathStep step = parsePathStep(path.substr(pos, end - pos));
+    std::size_t wanted = step.index;
     Object* next = nullptr;
     for (const auto& candidate : *level) {
-      if (candidate->name() != part) continue;
+      if (candidate->name() != step.name) continue;
       if (wanted == 0) {
         next = candidate.get();
         break;

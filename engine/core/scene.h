@@ -16,6 +16,14 @@ namespace engine {
 
 class Engine;
 
+// One step of an object path: "Lamp" is the first child named Lamp, "Lamp[2]"
+// the third. Only digits between the brackets make an index; "Lamp[x]" is a name.
+struct PathStep {
+  std::string_view name;
+  std::size_t index = 0;
+};
+PathStep parsePathStep(std::string_view part);
+
 // The order of per-frame steps within one execution-order group.
 enum class UpdateOrder { Scene, Reverse, Shuffle };
 
@@ -40,7 +48,9 @@ class Scene {
   // Takes an object tree built elsewhere (by the scene loader) as a root.
   Object& adoptRoot(std::unique_ptr<Object> root);
 
-  // The first active object with the tag, in scene order.
+  // The first active object with the tag, in scene order. Tag lookups read an
+  // index built once for the whole tree, so the start steps that each look up
+  // a singleton cost one walk of the scene, not one walk each.
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllActiveWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;  // active or not
@@ -76,6 +86,8 @@ class Scene {
 
   // Bookkeeping hooks of Object.
   void componentAdded(Component& component);
+  // An object entered or left the tree, moved in it, or changed its tag.
+  void treeChanged() { tagIndexValid_ = false; }
   void objectActivated() { startScanNeeded_ = true; }
   std::unique_ptr<Object> takeRoot(Object& root);
   void putRoot(std::unique_ptr<Object> root);
@@ -90,6 +102,8 @@ class Scene {
   };
 
   void rebuildOrder();
+  // The objects with the tag, active or not, in scene order; empty for none.
+  const std::vector<Object*>& tagged(std::string_view tag) const;
   void forget(Object& object);
   bool runStartPass();
 
@@ -99,6 +113,8 @@ class Scene {
   std::map<std::string, std::unique_ptr<Object>, std::less<>> templates_;
   std::map<std::string, MaterialRef, std::less<>> materials_;
   RenderSettings renderSettings_;
+  mutable std::map<std::string, std::vector<Object*>, std::less<>> tagIndex_;
+  mutable bool tagIndexValid_ = false;
 
   std::vector<Component*> order_;         // per-frame order
   std::vector<Component*> added_;         // not yet in order_

@@ -1,6 +1,7 @@
 #include "engine/desktop/canvas_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -81,6 +82,7 @@ CanvasPainter::CanvasPainter(TextureCache& textures, std::unique_ptr<GlProgram> 
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
   glBindVertexArray(0);
 }
@@ -147,7 +149,8 @@ void CanvasPainter::fillRect(const RectCorners& corners, const Color& color) {
 
 void CanvasPainter::drawPicture(const RectCorners& corners, const std::string& path, const Color& tint) {
   const Vec2 px = pixelSize(corners);
-  const GlTexture* texture = textures_->picture(path, static_cast<int>(px.x + 0.5f), static_cast<int>(px.y + 0.5f));
+  const GlTexture* texture =
+      textures_->picture(path, static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)));
   if (!texture) {
     fillRect(corners, tint);
     return;

@@ -1,7 +1,7 @@
 #pragma once
-// The behaviour of the desktop demo room (tests/fixtures/desktop-demo), shown
-// until the game's own scenes exist: counts and logs taps on the shapes and
-// clicks on the button, chimes on each click, and turns the night sky.
+// The behaviour of the desktop demo room (tests/fixtures/desktop-demo, opened
+// by --demo): counts and logs taps on the shapes and clicks on the button,
+// chimes on each click, and turns the night sky.
 
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -44,7 +45,7 @@ FrameStats frameStats(std::vector<double> frameMillis) {
   if (frameMillis.empty()) return {};
   std::sort(frameMillis.begin(), frameMillis.end());
   const auto at = [&](double share) {
-    const std::size_t i = static_cast<std::size_t>(share * static_cast<double>(frameMillis.size() - 1) + 0.5);
+    const auto i = static_cast<std::size_t>(std::lround(share * static_cast<double>(frameMillis.size() - 1)));
     return frameMillis[std::min(i, frameMillis.size() - 1)];
   };
   return FrameStats{at(0.5), at(0.95)};
@@ -57,6 +58,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   game->shortcuts_ = std::move(setup.shortcuts);
   game->view_ = GameView::open(setup.title, setup.options.windowed, game->startLog_, error);
   if (!game->view_) return nullptr;
+  game->view_->setShadows(setup.options.shadows);
 
   auto audio = std::make_unique<SdlAudio>();
   auto device = std::make_unique<DesktopDevice>();

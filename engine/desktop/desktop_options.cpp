@@ -61,10 +61,20 @@ const std::map<std::string, ValueSetter>& valueOptions() {
          o.scenesDir = v;
          return !v.empty();
        }},
+      {"--assets",
+       [](DesktopOptions& o, const std::string& v) {
+         o.assetsDir = v;
+         return !v.empty();
+       }},
       {"--scene",
        [](DesktopOptions& o, const std::string& v) {
          o.scene = v;
          return !v.empty();
+       }},
+      {"--shadows",
+       [](DesktopOptions& o, const std::string& v) {
+         o.shadows = v == "on";
+         return v == "on" || v == "off";
        }},
       {"--frame-stats",
        [](DesktopOptions& o, const std::string& v) {
@@ -129,7 +139,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE [--scenes DIR]] [--frame-stats N]";
+         " [--script FILE [--scenes DIR] [--assets DIR]] [--frame-stats N] [--shadows on|off]";
 }
 
 }  // namespace engine::desktop

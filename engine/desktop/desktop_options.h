@@ -26,7 +26,9 @@ struct DesktopOptions {
   int frames = 1;
   std::string script;     // a scenario to play visibly
   std::string scenesDir;  // the script's scenes (and their assets/) instead of the game's
+  std::string assetsDir;  // the script's pictures and sounds, when not beside its scenes
   int frameStats = 0;     // frames to measure, then print figures and exit
+  bool shadows = true;    // the key light casts shadows
 };
 
 struct ParsedOptions {

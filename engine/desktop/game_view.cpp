@@ -8,12 +8,15 @@ std::unique_ptr<GameView> GameView::open(const std::string& title, std::optional
   view->window_ = DesktopWindow::open(title, size, error);
   if (!view->window_) return nullptr;
   view->textures_ = std::make_unique<TextureCache>(log);
-  view->renderer_ = Renderer::create(*view->textures_, error);
+  const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const SceneTargetQuality quality = qualityForRenderer(rendererName);
+  view->renderer_ = Renderer::create(*view->textures_, quality.shadowMapSide, error);
   if (!view->renderer_) return nullptr;
+  if (!view->renderer_->shadowsAvailable())
+    log.warning("shadows are off: the graphics driver cannot draw into a depth texture");
   view->painter_ = CanvasPainter::create(*view->textures_, error);
   if (!view->painter_) return nullptr;
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  view->target_ = std::make_unique<SceneTarget>(qualityForRenderer(renderer));
+  view->target_ = std::make_unique<SceneTarget>(quality);
   return view;
 }
 

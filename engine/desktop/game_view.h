@@ -30,6 +30,8 @@ class GameView {
 
   DesktopWindow& window() { return *window_; }
   void setLog(Log& log) { textures_->setLog(log); }
+  // Whether the key light casts shadows; on until turned off.
+  void setShadows(bool on) { renderer_->setShadows(on); }
 
   // Draws into the back buffer (shown by present); scene may be null.
   void draw(const Scene* scene, Vec2 shake, const Overlay& overlay);

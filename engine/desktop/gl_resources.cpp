@@ -71,8 +71,60 @@ void GlTexture::bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, id_);
 }
 
+GlShadowMap::GlShadowMap(int side, bool cube) : target_(cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D), side_(side) {
+  glGenTextures(1, &texture_);
+  glBindTexture(target_, texture_);
+  const int faces = cube ? 6 : 1;
+  for (int face = 0; face < faces; ++face) {
+    const GLenum image = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+    glTexImage2D(image, 0, GL_DEPTH_COMPONENT24, side, side, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  }
+  // Linear filtering of the comparisons softens the edges of the shadows.
+  glTexParameteri(target_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(target_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(target_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(target_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (cube) glTexParameteri(target_, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  glTexParameteri(target_, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(target_, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  framebuffers_.resize(static_cast<std::size_t>(faces));
+  glGenFramebuffers(faces, framebuffers_.data());
+  for (int face = 0; face < faces; ++face) {
+    const GLenum image = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[static_cast<std::size_t>(face)]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, image, texture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    complete_ = complete_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+GlShadowMap::~GlShadowMap() {
+  glDeleteFramebuffers(static_cast<GLsizei>(framebuffers_.size()), framebuffers_.data());
+  glDeleteTextures(1, &texture_);
+}
+
+void GlShadowMap::bindTexture(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  glBindTexture(target_, texture_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 GlMesh::GlMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.indices.size())) {
   using Vertex = MeshData::Vertex;
+  if (!data.vertices.empty()) {
+    Vec3 lo(data.vertices.front().position), hi(lo);
+    for (const Vertex& v : data.vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    centre_ = 0.5f * (lo + hi);
+    radius_ = 0.5f * glm::length(hi - lo);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -83,12 +135,15 @@ GlMesh::GlMesh(const MeshData& data) : count_(static_cast<GLsizei>(data.indices.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(unsigned)),
                data.indices.data(), GL_STATIC_DRAW);
+  // GL takes the offsets into the buffer as pointers.
+  // NOLINTBEGIN(performance-no-int-to-ptr)
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  // NOLINTEND(performance-no-int-to-ptr)
   glBindVertexArray(0);
 }
 
@@ -99,6 +154,7 @@ GlMesh::~GlMesh() {
 }
 
 void GlMesh::draw() const {
+  if (count_ == 0) return;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }

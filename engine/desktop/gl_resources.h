@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/mesh_data.h"
 
 namespace engine::desktop {
 
@@ -55,17 +56,31 @@ class GlTexture {
   int height_;
 };
 
-// Vertices with position, normal and picture coordinates, drawn as triangles.
-struct MeshData {
-  struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-  };
-  std::vector<Vertex> vertices;
-  std::vector<unsigned> indices;
+// A depth picture drawn from a light, read back with depth comparison: a
+// square (sampler2DShadow) or a cube of six (samplerCubeShadow), each face with
+// a framebuffer that draws into nothing else.
+class GlShadowMap {
+ public:
+  GlShadowMap(int side, bool cube);
+  ~GlShadowMap();
+  GlShadowMap(const GlShadowMap&) = delete;
+  GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+  // Whether the driver can draw into it.
+  bool complete() const { return complete_; }
+  int side() const { return side_; }
+  void bindFramebuffer(int face) const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[face]); }
+  void bindTexture(int unit) const;
+
+ private:
+  GLenum target_;
+  GLuint texture_ = 0;
+  std::vector<GLuint> framebuffers_;
+  int side_;
+  bool complete_ = true;
 };
 
+// A mesh on the graphics card, drawn as triangles.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);
@@ -74,12 +89,17 @@ class GlMesh {
   GlMesh& operator=(const GlMesh&) = delete;
 
   void draw() const;
+  // The ball round its vertices, in its own frame.
+  Vec3 centre() const { return centre_; }
+  float radius() const { return radius_; }
 
  private:
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   GLuint ebo_ = 0;
   GLsizei count_ = 0;
+  Vec3 centre_{0.0f};
+  float radius_ = 0.0f;
 };
 
 }  // namespace engine::desktop

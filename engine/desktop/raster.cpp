@@ -291,7 +291,7 @@ int fittedFontSize(const TextStyle& style, int width, int height, float scale) {
 
 PixelBox textBox(Vec2 canvasSize, float scale) {
   const Vec2 px = canvasSize * scale;
-  return PixelBox{std::max(1, static_cast<int>(px.x + 0.5f)), std::max(1, static_cast<int>(px.y + 0.5f))};
+  return PixelBox{std::max(1, static_cast<int>(std::lround(px.x))), std::max(1, static_cast<int>(std::lround(px.y)))};
 }
 
 TextMeasure measureText(const TextStyle& style, int width, int height, float scale) {

@@ -5,9 +5,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/desktop/mesh_shapes.h"
+#include "engine/desktop/shadow_view.h"
 #include "engine/graphics/graphics_components.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh_shapes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_size.h"
 #include "engine/ui/text_label.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr int kPictureSide = 512;
+// Texture units: pictures use 0.
+constexpr int kSquareShadowUnit = 1;
+constexpr int kCubeShadowUnit = 2;
+// Surfaces glowing at least this much in a channel are lights themselves: they cast no shadow.
+constexpr float kGlowCastsNoShadow = 0.5f;
+enum ShadowKind { kNoShadow = 0, kDirectionalShadow = 1, kPointShadow = 2 };
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -28,9 +35,14 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform bool uFarthest;
+uniform mat4 uShadowMatrix;  // into a directional key light's map
+uniform float uShadowOffset;
+uniform bool uShadowFromPoint;
+uniform vec3 uShadowFrom;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vShadow;  // where the key light's map is read: in its clip space, or in the world round a point light
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -38,13 +50,34 @@ void main() {
   vUv = aUv;
   gl_Position = uViewProjection * world;
   if (uFarthest) gl_Position.z = gl_Position.w;  // behind everything, whatever its size
+  // Compared a little way out along the normal, so a surface does not shade itself.
+  float offset = uShadowOffset * (uShadowFromPoint ? length(world.xyz - uShadowFrom) : 1.0);
+  vec3 normal = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+  vec4 moved = vec4(world.xyz + normal * offset, 1.0);
+  vShadow = uShadowFromPoint ? moved : uShadowMatrix * moved;
 }
 )";
 
+// Depth only, into the key light's shadow map.
+const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
 const char* kFragmentShader = R"(#version 330 core
+precision highp float;
+precision highp sampler2DShadow;
+precision highp samplerCubeShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform bool uHasPicture;
@@ -63,7 +96,47 @@ uniform bool uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform bool uLabel;
+uniform int uShadowKind;   // 0 none, 1 a directional light's, 2 a point light's
+uniform int uShadowIndex;  // which light of its kind
+uniform sampler2DShadow uShadowMap;
+uniform samplerCubeShadow uShadowCube;
+uniform vec2 uShadowTexel;  // one over the side of the map, or of a cube face
+uniform vec3 uShadowFrom;
+uniform vec2 uShadowDepth;  // near and far of the cube's faces
 out vec4 fragColor;
+
+// How much of the key light reaches this point: four smoothed looks into its
+// map round the point; outside the map, all of it.
+float squareShare() {
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 d = 0.5 * uShadowTexel;
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z)));
+}
+
+// The cube face that holds a direction is drawn along its largest axis, so
+// the point's depth in that face follows from its distance along that axis.
+float cubeShare() {
+  vec3 d = vShadow.xyz - uShadowFrom;
+  float m = max(abs(d.x), max(abs(d.y), abs(d.z)));
+  float n = uShadowDepth.x;
+  float f = uShadowDepth.y;
+  if (m <= n || m >= f) return 1.0;
+  float depth = 0.5 * ((f + n) / (f - n) - 2.0 * f * n / ((f - n) * m)) + 0.5;
+  float t = m * uShadowTexel.x;  // half a texel at that distance: a face is 2 m across there
+  return 0.25 * (texture(uShadowCube, vec4(d + vec3(t, t, t), depth)) +
+                 texture(uShadowCube, vec4(d + vec3(t, -t, -t), depth)) +
+                 texture(uShadowCube, vec4(d + vec3(-t, t, -t), depth)) +
+                 texture(uShadowCube, vec4(d + vec3(-t, -t, t), depth)));
+}
+
+float keyLightShare() {
+  if (uShadowKind == 0) return 1.0;
+  return uShadowKind == 2 ? cubeShare() : squareShare();
+}
 
 vec3 fogged(vec3 rgb) {
   if (!uFog) return rgb;
@@ -100,16 +173,19 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;  // the back of a plane is lit like its front
   vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
   vec3 shine = vec3(0.0);
+  float key = keyLightShare();
   for (int i = 0; i < uDirectionalCount; ++i) {
     vec3 l = uDirectionalTo[i];
-    diffuse += uDirectionalColor[i] * max(dot(n, l), 0.0);
-    shine += uDirectionalColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
+    vec3 light = uDirectionalColor[i] * (uShadowKind == 1 && i == uShadowIndex ? key : 1.0);
+    diffuse += light * max(dot(n, l), 0.0);
+    shine += light * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
   }
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPosition[i] - vWorld;
     float dist = length(d);
     float fall = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
     fall *= fall;
+    if (uShadowKind == 2 && i == uShadowIndex) fall *= key;
     vec3 l = d / max(dist, 1e-4);
     diffuse += uPointColor[i] * fall * max(dot(n, l), 0.0);
     shine += uPointColor[i] * fall * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
@@ -131,6 +207,8 @@ const Material& fallbackMaterial() {
 
 bool seeThrough(const Material& m) { return m.transparent || m.color.a < 0.999f; }
 
+bool glows(const Material& m) { return std::max({m.emission.r, m.emission.g, m.emission.b}) >= kGlowCastsNoShadow; }
+
 bool underCanvas(const Object& o) {
   for (const Object* up = &o; up; up = up->parent())
     if (up->getComponent<Canvas>()) return true;
@@ -140,6 +218,7 @@ bool underCanvas(const Object& o) {
 // Horizontal and vertical share of the text's box left of and below its anchor.
 Vec2 anchorShare(TextAlignment alignment) {
   const int i = static_cast<int>(alignment);
+  // NOLINTNEXTLINE(bugprone-integer-division): i / 3 is the row, a whole number
   return Vec2(static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f);
 }
 
@@ -163,49 +242,42 @@ Mat4 projectionMatrix(float fieldOfView, float nearClip, float farClip) {
                           std::max(farClip, nearPlane * 2.0f));
 }
 
-std::unique_ptr<Renderer> Renderer::create(TextureCache& textures, std::string& error) {
+std::unique_ptr<Renderer> Renderer::create(TextureCache& textures, int shadowMapSide, std::string& error) {
   auto program = GlProgram::build(kVertexShader, kFragmentShader, error);
   if (!program) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(textures, std::move(program)));
+  auto depthProgram = GlProgram::build(kDepthVertexShader, kDepthFragmentShader, error);
+  if (!depthProgram) return nullptr;
+  return std::unique_ptr<Renderer>(new Renderer(textures, std::move(program), std::move(depthProgram), shadowMapSide));
 }
 
-Renderer::Renderer(TextureCache& textures, std::unique_ptr<GlProgram> program)
-    : textures_(&textures), program_(std::move(program)), sky_(std::make_unique<GlMesh>(buildSkyDome())) {}
+Renderer::Renderer(TextureCache& textures, std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> depthProgram,
+                   int shadowMapSide)
+    : textures_(&textures),
+      program_(std::move(program)),
+      depthProgram_(std::move(depthProgram)),
+      squareShadow_(std::make_unique<GlShadowMap>(shadowMapSide, false)),
+      cubeShadow_(std::make_unique<GlShadowMap>(shadowMapSide / 2, true)),
+      sky_(std::make_unique<GlMesh>(buildSkyDome())) {}
 
 Renderer::~Renderer() = default;
 
-const GlMesh& Renderer::mesh(Shape shape) {
-  auto& slot = meshes_[shape];
-  if (!slot) slot = std::make_unique<GlMesh>(buildShape(shape));
-  return *slot;
+const GlMesh& Renderer::mesh(Shape shape, const ShapeParams& params) {
+  const std::size_t hash = meshHash(shape, params);
+  const auto [first, last] = meshes_.equal_range(hash);
+  for (auto it = first; it != last; ++it)
+    if (sameMesh(it->second.shape, it->second.params, shape, params)) return *it->second.mesh;
+  auto built = std::make_unique<GlMesh>(buildShape(shape, params));
+  const GlMesh& out = *built;
+  meshes_.emplace(hash, CachedMesh{shape, params, std::move(built)});
+  return out;
 }
 
 void Renderer::draw(const Scene& scene, const Viewport& viewport) {
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
   const Camera* camera = Camera::main(scene);
-  const Vec4 background = camera ? camera->background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
-  glClearColor(background.r, background.g, background.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
-  if (!camera) return;
-
-  const Vec3 eye = camera->object().worldPosition();
-  const Mat4 viewProjection = projectionMatrix(camera->fieldOfView, camera->nearClip, camera->farClip) *
-                              viewMatrix(eye, camera->object().worldRotation());
-  program_->use();
-  program_->set("uViewProjection", viewProjection);
-  program_->set("uCamera", eye);
-  program_->set("uPicture", 0);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-  setLights(scene, eye);
   std::vector<Item> solid, clear;
+  const Vec3 eye = camera ? camera->object().worldPosition() : Vec3(0.0f);
   scene.forEachObject([&](Object& o) {
-    if (!o.activeInHierarchy()) return;
+    if (!camera || !o.activeInHierarchy()) return;
     const auto* r = o.getComponent<MeshRenderer>();
     if (!r || !r->enabled) return;
     const Material& m = r->material ? *r->material : fallbackMaterial();
@@ -214,6 +286,32 @@ void Renderer::draw(const Scene& scene, const Viewport& viewport) {
     const float depth = glm::dot(at - eye, at - eye);
     (seeThrough(m) ? clear : solid).push_back(Item{r, &m, model, depth});
   });
+  const Light* keyLight = camera ? drawShadowMap(scene, *camera, solid) : nullptr;
+
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  const Vec4 background = camera ? camera->background : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  if (!camera) return;
+
+  const Mat4 viewProjection = projectionMatrix(camera->fieldOfView, camera->nearClip, camera->farClip) *
+                              viewMatrix(eye, camera->object().worldRotation());
+  program_->use();
+  program_->set("uViewProjection", viewProjection);
+  program_->set("uCamera", eye);
+  program_->set("uPicture", 0);
+  program_->set("uShadowMap", kSquareShadowUnit);
+  program_->set("uShadowCube", kCubeShadowUnit);
+  squareShadow_->bindTexture(kSquareShadowUnit);
+  cubeShadow_->bindTexture(kCubeShadowUnit);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  setLights(scene, eye, keyLight);
   // Nearest first, then the sky only where nothing covers it: hidden pixels
   // are not shaded at all, which is most of a software renderer's frame.
   std::stable_sort(solid.begin(), solid.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
@@ -231,7 +329,82 @@ void Renderer::draw(const Scene& scene, const Viewport& viewport) {
   glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::setLights(const Scene& scene, const Vec3& cameraPosition) {
+const Light* Renderer::drawShadowMap(const Scene& scene, const Camera& camera, const std::vector<Item>& solid) {
+  const Vec3 eye = camera.object().worldPosition();
+  const Light* key = shadowsOn_ && shadowsAvailable() ? findKeyLight(scene, eye) : nullptr;
+  program_->use();
+  program_->set("uShadowKind", kNoShadow);
+  if (!key) return nullptr;
+  const bool point = key->kind == LightKind::Point;
+  const GlShadowMap& map = point ? *cubeShadow_ : *squareShadow_;
+  const ShadowView view =
+      shadowView(*key, EyeView{eye, camera.object().worldRotation(), camera.fieldOfView, camera.farClip}, map.side());
+  program_->set("uShadowMatrix", view.faces[0]);
+  program_->set("uShadowOffset", view.normalOffset);
+  program_->set("uShadowFromPoint", point ? 1 : 0);
+  program_->set("uShadowFrom", view.lightPosition);
+  program_->set("uShadowDepth", view.depthRange);
+  program_->set("uShadowTexel", Vec2(1.0f / static_cast<float>(map.side())));
+  collectCasters(solid, view);
+  std::array<bool, 6> redraw{};
+  bool any = false;
+  for (int face = 0; face < view.faceCount(); ++face) {
+    const auto f = static_cast<std::size_t>(face);
+    redraw[f] = drawnView_ != view || casters_[f] != drawnCasters_[f];
+    any = any || redraw[f];
+  }
+  if (!any) return key;
+  drawnView_ = view;
+  std::swap(casters_, drawnCasters_);
+  drawCasters(map, view, redraw);
+  return key;
+}
+
+void Renderer::collectCasters(const std::vector<Item>& solid, const ShadowView& view) {
+  for (auto& face : casters_) face.clear();
+  for (const Item& item : solid) {
+    if (!item.renderer->castShadows || glows(*item.material)) continue;
+    const GlMesh& m = mesh(item.renderer->shape, item.renderer->params);
+    const Vec3 centre(item.model * Vec4(m.centre(), 1.0f));
+    const float scale = std::max(
+        {glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])), glm::length(Vec3(item.model[2]))});
+    for (int face = 0; face < view.faceCount(); ++face)
+      if (view.reaches(face, centre, m.radius() * scale))
+        casters_[static_cast<std::size_t>(face)].push_back(Caster{&m, item.model});
+  }
+}
+
+void Renderer::drawCasters(const GlShadowMap& map, const ShadowView& view, const std::array<bool, 6>& faces) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glViewport(0, 0, map.side(), map.side());
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  // Pushed back by its slope too, against acne on surfaces the light grazes.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  depthProgram_->use();
+  for (int face = 0; face < view.faceCount(); ++face) {
+    const auto f = static_cast<std::size_t>(face);
+    if (!faces[f]) continue;
+    map.bindFramebuffer(face);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    depthProgram_->set("uLightViewProjection", view.faces[f]);
+    for (const Caster& caster : drawnCasters_[f]) {
+      depthProgram_->set("uModel", caster.model);
+      caster.mesh->draw();
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_DEPTH_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  program_->use();
+}
+
+void Renderer::setLights(const Scene& scene, const Vec3& cameraPosition, const Light* keyLight) {
   const RenderSettings& settings = scene.renderSettings();
   program_->set("uAmbient", Vec3(settings.ambientColor));
   program_->set("uFog", settings.fog ? 1 : 0);
@@ -240,12 +413,14 @@ void Renderer::setLights(const Scene& scene, const Vec3& cameraPosition) {
   std::vector<Vec3> dirTo, dirColor, pointAt, pointColor;
   std::vector<float> pointRange;
   std::vector<std::pair<float, const Light*>> points;
+  std::pair<int, int> shadowAt{kNoShadow, 0};  // kind and index of the key light among those drawn
   scene.forEachObject([&](Object& o) {
     if (!o.activeInHierarchy()) return;
     const Light* light = o.getComponent<Light>();
     if (!light) return;
     if (light->kind == LightKind::Directional) {
       if (dirTo.size() >= kMaxDirectional) return;
+      if (light == keyLight) shadowAt = {kDirectionalShadow, static_cast<int>(dirTo.size())};
       // A light shines along its forward; surfaces face back towards it.
       dirTo.push_back(-glm::normalize(o.worldRotation() * Vec3(0, 0, 1)));
       dirColor.push_back(Vec3(light->color) * light->intensity);
@@ -257,10 +432,13 @@ void Renderer::setLights(const Scene& scene, const Vec3& cameraPosition) {
   std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, light] : points) {
     if (pointAt.size() >= kMaxPoint) break;
+    if (light == keyLight) shadowAt = {kPointShadow, static_cast<int>(pointAt.size())};
     pointAt.push_back(light->object().worldPosition());
     pointColor.push_back(Vec3(light->color) * light->intensity);
     pointRange.push_back(std::max(light->range, 1e-3f));
   }
+  program_->set("uShadowKind", shadowAt.first);
+  program_->set("uShadowIndex", shadowAt.second);
   program_->set("uDirectionalCount", static_cast<int>(dirTo.size()));
   if (!dirTo.empty()) {
     glUniform3fv(program_->uniform("uDirectionalTo"), static_cast<GLsizei>(dirTo.size()), &dirTo[0][0]);
@@ -306,7 +484,7 @@ void Renderer::drawItem(const Item& item) {
   program_->set("uModel", item.model);
   program_->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
   applyMaterial(*item.material);
-  mesh(item.renderer->shape).draw();
+  mesh(item.renderer->shape, item.renderer->params).draw();
 }
 
 Mat4 worldLabelModel(const Mat4& objectWorld, TextAlignment alignment, Vec2 size) {

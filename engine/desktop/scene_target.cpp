@@ -9,6 +9,7 @@ namespace engine::desktop {
 namespace {
 
 constexpr float kSoftwareScale = 0.5f;
+constexpr int kSoftwareShadowMapSide = 1024;
 
 bool isSoftware(const std::string& name) {
   return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
@@ -18,7 +19,7 @@ bool isSoftware(const std::string& name) {
 }  // namespace
 
 SceneTargetQuality qualityForRenderer(const char* rendererName) {
-  if (rendererName && isSoftware(rendererName)) return SceneTargetQuality{0, kSoftwareScale};
+  if (rendererName && isSoftware(rendererName)) return SceneTargetQuality{0, kSoftwareScale, kSoftwareShadowMapSide};
   return SceneTargetQuality{};
 }
 

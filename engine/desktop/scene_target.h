@@ -3,7 +3,8 @@
 // the window under the canvas. On a graphics card it is multisampled, for
 // smooth edges; on a software renderer, where every pixel is shaded by the
 // processor, it is single-sampled and smaller, and stretched when copied,
-// while the canvas is still drawn at the window's full size.
+// while the canvas is still drawn at the window's full size; its shadows are
+// drawn from a smaller map too.
 
 #include <epoxy/gl.h>
 
@@ -13,7 +14,8 @@ namespace engine::desktop {
 
 struct SceneTargetQuality {
   int samples = 4;
-  float scale = 1.0f;  // of the window's pixels in each direction
+  float scale = 1.0f;        // of the window's pixels in each direction
+  int shadowMapSide = 2048;  // texels along a side of the key light's shadow map
 };
 
 // The quality for the renderer the context runs on.

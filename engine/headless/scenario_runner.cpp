@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "engine/headless/scenario_commands.h"
 
@@ -36,7 +37,7 @@ void printFailure(std::ostream& err, const std::string& file, int line, const Sc
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(SceneSource& scenes, ScenarioSettings settings, std::ostream& out, std::ostream& err)
-    : scenes_(scenes), settings_(settings), out_(out), err_(err) {}
+    : scenes_(scenes), settings_(std::move(settings)), out_(out), err_(err) {}
 
 bool ScenarioRunner::runFiles(const std::vector<std::string>& paths) {
   std::vector<ScenarioSource> sources;

@@ -125,6 +125,8 @@ ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& se
   engine_->log().setEcho(settings.echoLog);
   audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);
+  // A failed save shows in the log here as in the game, where a script can expect it.
+  engine_->prefs().setLog(&engine_->log());
   auto source = std::make_unique<RecordingSceneSource>(scenes);
   source_ = source.get();
   engine_->setSceneSource(std::move(source));

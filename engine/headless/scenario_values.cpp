@@ -179,6 +179,8 @@ bool sameFieldValue(const FieldInfo& field, const Component& a, const Component&
     case FieldType::Color: return sameParts<4>(field.of<Color>(a), field.of<Color>(b));
     case FieldType::FloatList:
       return sameList(field.of<std::vector<float>>(a), field.of<std::vector<float>>(b), sameFloat);
+    case FieldType::Vec2List:
+      return sameList(field.of<std::vector<Vec2>>(a), field.of<std::vector<Vec2>>(b), sameParts<2, Vec2>);
     case FieldType::Vec3List: return sameList(field.of<std::vector<Vec3>>(a), field.of<std::vector<Vec3>>(b), sameVec3);
     case FieldType::String: return field.of<std::string>(a) == field.of<std::string>(b);
     default: return fieldToText(a, field) == fieldToText(b, field);
@@ -203,6 +205,7 @@ bool isPlainFieldType(FieldType type) {
     case FieldType::IntList:
     case FieldType::FloatList:
     case FieldType::StringList:
+    case FieldType::Vec2List:
     case FieldType::Vec3List: return true;
     default: return false;
   }

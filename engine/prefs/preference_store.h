@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Log;
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -19,6 +21,8 @@ class PreferenceStore {
   virtual void deleteKey(std::string_view key) = 0;
   virtual void deleteAll() = 0;
   virtual void flush() = 0;
+  // Where a store that can fail to save reports it (the engine log); the game never hears of it.
+  virtual void setLog(Log* /*log*/) {}
 };
 
 }  // namespace engine

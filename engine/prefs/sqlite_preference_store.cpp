@@ -227,7 +227,7 @@ void moveCompanions(const std::string& path, const std::string& aside, std::vect
 std::string moveAside(const std::string& path, const std::string& label, std::vector<std::string>& messages) {
   const std::string base = path + "." + label + "-" + timestamp();
   for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
-    const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     if (anyExists(aside)) continue;
     const int error = moveWithoutReplacing(path, aside);
     if (error == EEXIST) continue;
@@ -296,6 +296,13 @@ struct SqlitePreferenceStore::Db {
     }
     db->handle = std::move(opened.handle);
     return db;
+  }
+
+  // The longest string SQLite takes, less room for the rest of a row.
+  std::size_t longestEntry() const {
+    constexpr int kRowOverhead = 64;
+    const int limit = sqlite3_limit(handle.get(), SQLITE_LIMIT_LENGTH, -1);
+    return limit > kRowOverhead ? static_cast<std::size_t>(limit - kRowOverhead) : 0;
   }
 
   // The file was deleted or replaced since it was opened: writing on would go nowhere.
@@ -367,6 +374,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::st
                        "); preferences are kept in memory until it can be written");
     return store;
   }
+  store->saved_ = opened.values;
   store->values_.replaceAll(std::move(opened.values));
   return store;
 }
@@ -381,11 +389,46 @@ void SqlitePreferenceStore::setString(std::string_view key, std::string_view val
 void SqlitePreferenceStore::deleteKey(std::string_view key) { values_.deleteKey(key); }
 void SqlitePreferenceStore::deleteAll() { values_.deleteAll(); }
 
+void SqlitePreferenceStore::setMaxEntryBytes(std::size_t bytes) { maxEntryBytes_ = bytes; }
+
+namespace {
+
+std::size_t entryBytes(const std::string& key, const PreferenceValue& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  return key.size() + (text ? text->size() : sizeof(int));
+}
+
+}  // namespace
+
+// The values to write: each entry too long to save keeps what the file held
+// for it (or stays out), so that one value never stops the others being saved.
+PreferenceMap SqlitePreferenceStore::valuesThatFit() {
+  const std::size_t longest = maxEntryBytes_ ? std::min(maxEntryBytes_, db_->longestEntry()) : db_->longestEntry();
+  PreferenceMap out;
+  std::set<std::string, std::less<>> tooLarge;
+  for (const auto& [key, value] : values_.values()) {
+    if (entryBytes(key, value) <= longest) {
+      out.emplace(key, value);
+      continue;
+    }
+    if (const auto old = saved_.find(key); old != saved_.end()) out.emplace(key, old->second);
+    tooLarge.insert(key);
+    if (!tooLarge_.count(key) && log_)
+      log_->error("Could not save preferences key " + key + " to " + path_ + ": its value is too large (" +
+                  std::to_string(entryBytes(key, value)) + " bytes, at most " + std::to_string(longest) +
+                  "); the file keeps the value saved before");
+  }
+  tooLarge_ = std::move(tooLarge);
+  return out;
+}
+
 void SqlitePreferenceStore::flush() {
   if (!db_ || db_->hasMoved()) reconnect();
   if (db_) {
-    lastError_ = db_->writeAll(values_.values());
-    if (!lastError_.empty()) lastError_ = "Could not save preferences to " + path_ + ": " + lastError_;
+    PreferenceMap values = valuesThatFit();
+    lastError_ = db_->writeAll(values);
+    if (lastError_.empty()) saved_ = std::move(values);
+    else lastError_ = "Could not save preferences to " + path_ + ": " + lastError_;
   }
   // The game never hears of a failed save; the log is where the player's trouble shows.
   if (log_ && !lastError_.empty()) log_->error(lastError_);
@@ -396,7 +439,10 @@ void SqlitePreferenceStore::reconnect() {
   db_.reset();
   Opened opened = openFile(path_);
   db_ = Db::attach(opened);
-  if (db_) return;
+  if (db_) {
+    saved_ = std::move(opened.values);
+    return;
+  }
   const std::string reason = opened.kind == FileKind::Damaged   ? "the file there is damaged: " + opened.reason
                              : opened.kind == FileKind::Foreign ? "the file there is not ours: " + opened.reason
                                                                 : opened.reason;

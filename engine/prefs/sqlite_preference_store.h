@@ -4,6 +4,7 @@
 // holds exactly what the last finished flush wrote.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,10 @@ class SqlitePreferenceStore : public PreferenceStore {
 
   const std::string& path() const { return path_; }
   // Where failed flushes are reported (the engine log), if anywhere.
-  void setLog(Log* log) { log_ = log; }
+  void setLog(Log* log) override { log_ = log; }
+  // The longest key and value together that a flush writes (default: what
+  // SQLite takes). A longer one is left out: the file keeps the value it held.
+  void setMaxEntryBytes(std::size_t bytes);
   const PreferenceMap& values() const { return values_.values(); }
   // The last flush failure (disk full, file gone), empty when none.
   const std::string& lastError() const { return lastError_; }
@@ -47,8 +51,12 @@ class SqlitePreferenceStore : public PreferenceStore {
   SqlitePreferenceStore() = default;
   struct Db;
   void reconnect();
+  PreferenceMap valuesThatFit();
   std::string path_;
   MemoryPreferenceStore values_;
+  PreferenceMap saved_;                          // what the file holds since the last flush
+  std::set<std::string, std::less<>> tooLarge_;  // keys left out, each reported once
+  std::size_t maxEntryBytes_ = 0;                // 0: SQLite's own limit
   std::unique_ptr<Db> db_;
   std::string lastError_;
   Log* log_ = nullptr;

@@ -73,6 +73,29 @@ std::string yamlText(std::string_view text) {
   return out + "\"";
 }
 
+// Which of the siblings of its name the object is, counting from 0.
+std::size_t indexAmongEqualNames(const Object& object) {
+  const Object* parent = object.parent();
+  if (!parent && !object.scene()) return 0;
+  const auto& siblings = parent ? parent->children() : object.scene()->roots();
+  std::size_t index = 0;
+  for (const auto& sibling : siblings) {
+    if (sibling.get() == &object) return index;
+    if (sibling->name() == object.name()) ++index;
+  }
+  return 0;
+}
+
+// The path from the roots, with "[n]" on every step past the first of its name,
+// so that it leads back to this very object.
+std::string referencePath(const Object& object) {
+  std::string out = object.parent() ? referencePath(*object.parent()) : std::string();
+  out += '/';
+  out += object.name();
+  if (const std::size_t index = indexAmongEqualNames(object); index > 0) out += "[" + std::to_string(index) + "]";
+  return out;
+}
+
 std::string objectText(const Object* object, const Component& owner) {
   if (!object) return "null";
   const Scene* scene = owner.object().scene();
@@ -80,7 +103,7 @@ std::string objectText(const Object* object, const Component& owner) {
     for (const auto& [name, root] : scene->templates())
       if (root.get() == object) return "{template: " + yamlText(name) + "}";
   }
-  return yamlText(object->path());
+  return yamlText(referencePath(*object));
 }
 
 std::string text(bool v, const Component&) { return v ? "true" : "false"; }
@@ -181,6 +204,7 @@ std::string fieldToText(const Component& c, const FieldInfo& f) {
     case FieldType::IntList: return fieldText<std::vector<int>>(c, f);
     case FieldType::FloatList: return fieldText<std::vector<float>>(c, f);
     case FieldType::StringList: return fieldText<std::vector<std::string>>(c, f);
+    case FieldType::Vec2List: return fieldText<std::vector<Vec2>>(c, f);
     case FieldType::Vec3List: return fieldText<std::vector<Vec3>>(c, f);
     case FieldType::ObjectList: return fieldText<std::vector<ObjectRef>>(c, f);
     case FieldType::MaterialList: return fieldText<std::vector<MaterialRef>>(c, f);

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/graphics/material.h"
 
@@ -10,31 +11,16 @@ namespace {
 
 std::string where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
-// "Door" or "Door[2]": a name and which of the children of that name.
-bool splitIndex(std::string_view part, std::string_view& name, std::size_t& index) {
-  name = part;
-  index = 0;
-  if (part.empty() || part.back() != ']') return true;
-  const std::size_t open = part.rfind('[');
-  if (open == std::string_view::npos) return true;
-  const std::optional<int> n = parseInt(part.substr(open + 1, part.size() - open - 2));
-  if (!n || *n < 0) return false;
-  name = part.substr(0, open);
-  index = static_cast<std::size_t>(*n);
-  return true;
-}
-
 // An object below root by a relative path "Child/Grand"; root itself for "".
 Object* findBelow(Object& root, std::string_view path) {
   Object* current = &root;
   while (!path.empty()) {
     const std::size_t end = std::min(path.find('/'), path.size());
-    std::string_view name;
-    std::size_t wanted = 0;
-    if (!splitIndex(path.substr(0, end), name, wanted)) return nullptr;
+    const PathStep step = parsePathStep(path.substr(0, end));
+    std::size_t wanted = step.index;
     Object* next = nullptr;
     for (const auto& child : current->children()) {
-      if (child->name() != name) continue;
+      if (child->name() != step.name) continue;
       if (wanted-- == 0) {
         next = child.get();
         break;
@@ -45,6 +31,19 @@ Object* findBelow(Object& root, std::string_view path) {
     path.remove_prefix(std::min(end + 1, path.size()));
   }
   return current;
+}
+
+// Why a name cannot be an object's, or empty. Names are shown, saved and
+// written in references and scripts, whose paths must lead back to every object.
+std::string nameProblem(const std::string& name) {
+  if (name.empty()) return "an object name must not be empty";
+  if (name.find('\0') != std::string::npos) return "an object name must not contain a zero byte";
+  if (!isValidUtf8(name)) return "an object name must be valid UTF-8";
+  if (name.find('/') != std::string::npos)
+    return "object name " + inQuotes(name) + " must not contain \"/\", which separates the steps of a path";
+  if (parsePathStep(name).name.size() != name.size())
+    return "object name " + inQuotes(name) + " must not end in [n], which a path reads as the n-th of equal names";
+  return {};
 }
 
 }  // namespace
@@ -275,9 +274,9 @@ void SceneBuilder::applyProperties(MapReader& map, Object& object, const Context
   std::string text;
   Vec3 v{0.0f};
   bool active = true;
-  if (const YAML::Node* n = map.take("name")) {
-    if (values.read(*n, text) && text.empty()) r.at(*n, "an object name must not be empty");
-    if (!text.empty()) object.setName(text);
+  if (const YAML::Node* n = map.take("name"); n && values.read(*n, text)) {
+    if (const std::string why = nameProblem(text); !why.empty()) r.at(*n, why);
+    else object.setName(text);
   }
   if (const YAML::Node* n = map.take("tag"); n && values.read(*n, text)) object.setTag(text);
   if (const YAML::Node* n = map.take("id")) registerId(*n, object, ctx);
@@ -400,6 +399,26 @@ void SceneBuilder::applyAssignments() {
     const std::string prefix = a.component->classInfo().name + "." + a.field->name + ": ";
     ValueDecoder values(names_, [&](int line, const std::string& message) { r.at(line, prefix + message); });
     values.decodeField(a.value, *a.component, *a.field);
+  }
+  checkComponents();
+}
+
+// A class's own rules, on each component that the files set: a problem is
+// reported where its field was written, or else where the component's first was.
+void SceneBuilder::checkComponents() {
+  std::set<const Component*> checked;
+  for (const Assignment& first : assignments_) {
+    const Component& component = *first.component;
+    const ClassInfo& info = component.classInfo();
+    if (!info.check || !checked.insert(&component).second) continue;
+    std::vector<FieldProblem> found;
+    info.check(component, found);
+    for (const FieldProblem& p : found) {
+      const Assignment* at = &first;
+      for (const Assignment& a : assignments_)
+        if (a.component == &component && a.field->name == p.field) at = &a;
+      report(*at->file).at(at->value, info.name + "." + p.field + ": " + p.message);
+    }
   }
 }
 

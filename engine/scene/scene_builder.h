@@ -94,6 +94,7 @@ class SceneBuilder {
   void applyOverride(const YAML::Node& entry, Object& root, const Context& ctx);
   void recordFields(MapReader& map, Component& component, const Context& ctx);
   void applyAssignments();
+  void checkComponents();
 
   Scene& scene_;
   ProblemList& problems_;

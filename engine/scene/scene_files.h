@@ -30,6 +30,8 @@ struct TopSceneFile {
   std::filesystem::path tree;       // includes must stay inside this folder
 };
 
-std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, ProblemList& problems);
+// Files far larger than sizeLimit (units, as the scene library counts them) are
+// refused before they are parsed into nodes.
+std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, long sizeLimit, ProblemList& problems);
 
 }  // namespace engine::scenefile

@@ -45,8 +45,14 @@ std::unique_ptr<Scene> SceneLibrary::load(std::string_view name, Engine& engine,
     problems.push_back({"", 0, "\"" + std::string(name) + "\" is not a scene name"});
     return nullptr;
   }
-  const fs::path path = folderOrHere(options_.scenesDir) / (std::string(name) + ".yaml");
-  const TopFile top{{path.string(), path, std::nullopt, folderOrHere(options_.scenesDir)}, std::string(name)};
+  const fs::path scenes = folderOrHere(options_.scenesDir);
+  const fs::path path = scenes / (std::string(name) + ".yaml");
+  // Held to the rule of includes, pictures and sounds: no link out of the folder.
+  if (!scenefile::liesInside(scenes, path)) {
+    problems.push_back({path.string(), 0, "the scene file is a link that leads out of " + scenes.string()});
+    return nullptr;
+  }
+  const TopFile top{{path.string(), path, std::nullopt, scenes}, std::string(name)};
   return build(top, engine, problems, true);
 }
 
@@ -78,7 +84,7 @@ std::unique_ptr<Scene> SceneLibrary::build(const TopFile& top, Engine& engine, s
                                            bool attach) const {
   scenefile::ProblemList found;
   try {
-    const std::vector<scenefile::SceneFilePart> parts = scenefile::readSceneFiles(top.file, found);
+    const std::vector<scenefile::SceneFilePart> parts = scenefile::readSceneFiles(top.file, options_.sizeLimit, found);
     auto scene = std::make_unique<Scene>(engine, top.sceneName);
     scenefile::AssetFolder assets(options_.assetsDir);
     scenefile::SceneBuilder builder(*scene, assets, found, options_.sizeLimit);
@@ -108,11 +114,6 @@ SceneRule uniqueNamesRule(std::vector<std::string> tags) {
       std::map<std::string, const Object*, std::less<>> first;
       for (const Object* object : scene.findAllWithTag(tag)) {
         const SourceLocation& at = object->source();
-        if (object->name().find('/') != std::string::npos) {
-          problems.push_back(
-              {at.file, at.line, tag + " object name \"" + object->name() + "\" must not contain \"/\""});
-          continue;
-        }
         const auto [seen, added] = first.emplace(object->name(), object);
         if (added) continue;
         const SourceLocation& other = seen->second->source();

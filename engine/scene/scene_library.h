@@ -21,8 +21,8 @@ namespace engine {
 // active in the hierarchy, so a rule reads activeSelf().
 using SceneRule = std::function<void(const Scene& scene, std::vector<SceneProblem>& problems)>;
 
-// Objects carrying one of the tags must have names without "/" that are unique
-// among the objects of their tag.
+// Objects carrying one of the tags must have names unique among the objects of
+// their tag (no object's name holds a "/": the loader refuses it).
 SceneRule uniqueNamesRule(std::vector<std::string> tags);
 
 struct SceneLibraryOptions {

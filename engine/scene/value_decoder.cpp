@@ -41,6 +41,7 @@ bool ValueDecoder::decodeField(const YAML::Node& node, Component& c, const Field
     case FieldType::IntList: return store(node, f.of<std::vector<int>>(c));
     case FieldType::FloatList: return store(node, f.of<std::vector<float>>(c));
     case FieldType::StringList: return store(node, f.of<std::vector<std::string>>(c));
+    case FieldType::Vec2List: return store(node, f.of<std::vector<Vec2>>(c));
     case FieldType::Vec3List: return store(node, f.of<std::vector<Vec3>>(c));
     case FieldType::ObjectList: return store(node, f.of<std::vector<ObjectRef>>(c));
     case FieldType::MaterialList: return store(node, f.of<std::vector<MaterialRef>>(c));
@@ -306,6 +307,7 @@ bool ValueDecoder::readComponent(const YAML::Node& node, std::type_index type, A
 template bool ValueDecoder::read(const YAML::Node&, std::vector<int>&);
 template bool ValueDecoder::read(const YAML::Node&, std::vector<float>&);
 template bool ValueDecoder::read(const YAML::Node&, std::vector<std::string>&);
+template bool ValueDecoder::read(const YAML::Node&, std::vector<Vec2>&);
 template bool ValueDecoder::read(const YAML::Node&, std::vector<Vec3>&);
 template bool ValueDecoder::read(const YAML::Node&, std::vector<ObjectRef>&);
 template bool ValueDecoder::read(const YAML::Node&, std::vector<MaterialRef>&);

@@ -47,6 +47,47 @@ std::string describeNode(const YAML::Node& node) {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+namespace {
+
+// A UTF-8 sequence by its first byte: its length and the range its second byte may take.
+struct Utf8Lead {
+  std::size_t length;
+  unsigned char low;
+  unsigned char high;
+};
+
+std::optional<Utf8Lead> utf8Lead(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return Utf8Lead{2, 0x80, 0xBF};
+  if (lead == 0xE0) return Utf8Lead{3, 0xA0, 0xBF};  // no overlong forms
+  if (lead == 0xED) return Utf8Lead{3, 0x80, 0x9F};  // no surrogates
+  if (lead >= 0xE1 && lead <= 0xEF) return Utf8Lead{3, 0x80, 0xBF};
+  if (lead == 0xF0) return Utf8Lead{4, 0x90, 0xBF};
+  if (lead >= 0xF1 && lead <= 0xF3) return Utf8Lead{4, 0x80, 0xBF};
+  if (lead == 0xF4) return Utf8Lead{4, 0x80, 0x8F};  // nothing past U+10FFFF
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (first < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::optional<Utf8Lead> lead = utf8Lead(first);
+    if (!lead || i + lead->length > text.size()) return false;
+    for (std::size_t k = 1; k < lead->length; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      if (c < (k == 1 ? lead->low : 0x80) || c > (k == 1 ? lead->high : 0xBF)) return false;
+    }
+    i += lead->length;
+  }
+  return true;
+}
+
 std::optional<bool> parseBool(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;

@@ -27,6 +27,9 @@ using LineReport = std::function<void(int line, const std::string& message)>;
 
 std::string inQuotes(std::string_view text);
 
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
 std::optional<bool> parseBool(std::string_view text);
 std::optional<int> parseInt(std::string_view text);
 // Finite floats only; integers are accepted.

@@ -53,6 +53,7 @@ void UiLayoutGroup::arrange() {
         offset.y += size.y + spacing.y;
         break;
       case LayoutDirection::Grid: {
+        // NOLINTNEXTLINE(bugprone-integer-division): index / perRow is the row, a whole number
         const Vec2 slot(static_cast<float>(index % perRow), static_cast<float>(index / perRow));
         placeAt(frame, child, size, padding + slot * (cell + spacing));
         break;

@@ -14,7 +14,7 @@ using Self = engine::ComponentRef<AdMobInterStitial>;
 
 // The ad's events may come after the title scene is gone, like its load.
 template <class F>
-auto onPlacement(Self self, F f) {
+auto onPlacement(const Self& self, F f) {
   return [self, f](auto&&...) {
     if (AdMobInterStitial* placement = self.get()) f(*placement);
   };

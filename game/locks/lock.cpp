@@ -102,7 +102,7 @@ void BoxLock::routeTaps(TapTargets form) {
     return;
   }
   if (ZoomOnOff != lock::kViewOn) return;
-  if (itemGetZumi == 1) route(true);
+  if (itemGetZumi == 1) route(true);  // NOLINT(bugprone-branch-clone): the tests' order is the rule
   else if (itemGetZumi != 0) return;
   else if (gimmick == lock::kOpen) route(false);
   else if (form == TapTargets::Common) route(true);

@@ -12,9 +12,21 @@ void Item_Zoom::start() {
   camera_ = cameraControllerOf(MainCameraControllerObj);
 }
 
-void Item_Zoom::update() {
+void Item_Zoom::update() { leaveEndedCloseUp(); }
+
+// A room move hides the room in the frame the close-up ends, and a hidden
+// object takes no per-frame step: the flag falls back here, whichever runs first.
+void Item_Zoom::onDeactivated() { leaveEndedCloseUp(); }
+void Item_Zoom::onActivated() { leaveEndedCloseUp(); }
+
+void Item_Zoom::leaveEndedCloseUp() {
   const MainCameraController* cam = camera_.get();
-  if (cam && MyZoomOnOff == zoom::kOn && !cam->zoomed()) MyZoomOnOff = zoom::kOff;
+  if (!cam || MyZoomOnOff != zoom::kOn || cam->zoomed()) return;
+  MyZoomOnOff = zoom::kOff;
+  // The item here follows the flag only in its own step, which may come after
+  // the next tap: disarmed now, that tap zooms again instead of taking it.
+  Item_Get* get = getComponent<Item_Get>();
+  if (get && get->zoomsByOwnTap()) get->ZoomOnOff = item::kDisarmed;
 }
 
 // An item inside a box is seen through the box's close-up, not its own.

@@ -27,6 +27,8 @@ class Item_Zoom : public engine::Component {
 
   void start() override;
   void update() override;
+  void onActivated() override;
+  void onDeactivated() override;
 
   void OnClick_Zoom();
 
@@ -34,6 +36,8 @@ class Item_Zoom : public engine::Component {
 
  private:
   bool liesInsideBox() const;
+  // Off once the camera has left the close-up.
+  void leaveEndedCloseUp();
 
   engine::ComponentRef<MainCameraController> camera_;  // found by tag at start
 };

@@ -184,7 +184,7 @@ void CellBoard::checkSceneData(const board::Report& report) const {
 namespace {
 
 void checkTileBoards(const engine::Scene& scene, std::vector<engine::SceneProblem>& problems) {
-  const board::Report report = [&problems](const engine::Object& o, std::string message) {
+  const board::Report report = [&problems](const engine::Object& o, const std::string& message) {
     problems.push_back({o.source().file, o.source().line, o.name() + ": " + message});
   };
   scene.forEachObject([&](engine::Object& o) {

@@ -5,7 +5,6 @@
 #include "engine/desktop/desktop_game.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/letterbox.h"
-#include "engine/desktop/mesh_shapes.h"
 #include "engine/desktop/scene_target.h"
 #include "engine/ui/canvas_size.h"
 
@@ -73,58 +72,28 @@ TEST(FrameStatsFigures, MedianAndNinetyFifthPercentile) {
   EXPECT_EQ(frameStats({}).median, 0.0);
 }
 
-// Every shape fits the unit cube its default collider covers, and its flat
-// faces face outwards, so lighting from outside reaches them.
-TEST(MeshShapes, StayInTheUnitCubeWithNormalsPointingOut) {
-  for (const Shape shape : {Shape::Box, Shape::Plane, Shape::Cylinder, Shape::Sphere, Shape::Cone, Shape::Pyramid,
-                            Shape::Wedge, Shape::Torus, Shape::Quad}) {
-    const MeshData mesh = buildShape(shape);
-    ASSERT_FALSE(mesh.indices.empty());
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    Vec3 lo(1e9f), hi(-1e9f);
-    for (const auto& v : mesh.vertices) {
-      lo = glm::min(lo, v.position);
-      hi = glm::max(hi, v.position);
-      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-    }
-    EXPECT_GE(lo.x, -0.5001f);
-    EXPECT_LE(hi.y, 0.5001f);
-    EXPECT_GE(lo.y, -0.5001f);
-    EXPECT_LE(hi.z, 0.5001f);
-    if (shape == Shape::Plane || shape == Shape::Quad || shape == Shape::Torus) continue;
-    // Closed shapes containing their centre point the face normals away from it on average.
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const auto& a = mesh.vertices[mesh.indices[i]];
-      const auto& b = mesh.vertices[mesh.indices[i + 1]];
-      const auto& c = mesh.vertices[mesh.indices[i + 2]];
-      const Vec3 centre = (a.position + b.position + c.position) / 3.0f;
-      const Vec3 normal = glm::normalize(a.normal + b.normal + c.normal);
-      const Vec3 inside =
-          shape == Shape::Wedge ? Vec3(0, -0.2f, 0.2f) : Vec3(0.0f, shape == Shape::Cone ? -0.2f : 0.0f, 0.0f);
-      EXPECT_GT(glm::dot(normal, centre - inside), 0.0f) << "shape " << static_cast<int>(shape) << " face " << i / 3;
-    }
-  }
-}
-
 }  // namespace
 
-// The 3D view is multisampled on graphics cards and drawn smaller on Mesa's
-// software rasterisers, where every pixel costs processor time.
+// The 3D view is multisampled on graphics cards and drawn smaller, with a
+// smaller shadow map, on Mesa's software rasterisers, where every pixel costs
+// processor time.
 TEST(SceneTargetQualityTest, DependsOnTheRenderer) {
   struct Case {
     const char* renderer;
     int samples;
     float scale;
+    int shadowMapSide;
   };
   const Case cases[] = {
-      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0.5f},
-      {"softpipe", 0, 0.5f},
-      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 1.0f},
-      {nullptr, 4, 1.0f},
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0.5f, 1024},
+      {"softpipe", 0, 0.5f, 1024},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 1.0f, 2048},
+      {nullptr, 4, 1.0f, 2048},
   };
   for (const Case& c : cases) {
     const engine::desktop::SceneTargetQuality q = engine::desktop::qualityForRenderer(c.renderer);
     EXPECT_EQ(q.samples, c.samples) << (c.renderer ? c.renderer : "none");
     EXPECT_FLOAT_EQ(q.scale, c.scale) << (c.renderer ? c.renderer : "none");
+    EXPECT_EQ(q.shadowMapSide, c.shadowMapSide) << (c.renderer ? c.renderer : "none");
   }
 }

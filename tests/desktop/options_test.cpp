@@ -7,11 +7,12 @@ using namespace engine::desktop;
 
 namespace {
 
-ParsedOptions parse(std::vector<std::string> args) { return parseOptions(args); }
+ParsedOptions parse(const std::vector<std::string>& args) { return parseOptions(args); }
 
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   const auto p = parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png",
-                        "--frames=7", "--script", "s.scn", "--frame-stats", "120", "--demo", "--scene=MainScene"});
+                        "--frames=7", "--script", "s.scn", "--scenes", "fixture", "--assets=shared", "--frame-stats",
+                        "120", "--demo", "--scene=MainScene", "--shadows", "off"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -21,9 +22,12 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_EQ(p.options.screenshot, "a.png");
   EXPECT_EQ(p.options.frames, 7);
   EXPECT_EQ(p.options.script, "s.scn");
+  EXPECT_EQ(p.options.scenesDir, "fixture");
+  EXPECT_EQ(p.options.assetsDir, "shared");
   EXPECT_EQ(p.options.frameStats, 120);
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
+  EXPECT_FALSE(p.options.shadows);
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
@@ -33,6 +37,7 @@ TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {
   EXPECT_EQ(p.options.frames, 1);
   EXPECT_FALSE(p.options.windowed);
   EXPECT_FALSE(p.options.demo);
+  EXPECT_TRUE(p.options.shadows);
 }
 
 TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
@@ -49,6 +54,7 @@ TEST(DesktopOptions, AWrongOptionIsNamedInOneLine) {
       {{"--frames", "0"}, "bad value for --frames: 0"},
       {{"--frame-stats", "12ms"}, "bad value for --frame-stats: 12ms"},
       {{"--data-dir="}, "bad value for --data-dir: "},
+      {{"--shadows", "yes"}, "bad value for --shadows: yes"},
   };
   for (const auto& c : cases) {
     const auto p = parse(c.args);

@@ -1,5 +1,6 @@
 // The demo scene in a real window (a virtual display in CI): what it draws,
-// and what clicks and keys do.
+// and what clicks and keys do; and the generated shapes and shadows of a small
+// room of their own.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ struct LeftButtons : ShortcutButtons {
 class DesktopWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (shared) return;  // the room tests below share the window too
     registerEngineComponents();
     registerDemoComponents();
     DesktopGameSetup setup;
@@ -311,7 +313,8 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
 TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
   SimulatedAdNetwork& ads = game->ads().simulated();
   std::shared_ptr<RewardedAd> video;
-  ads.loadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { video = ad; });
+  ads.loadRewarded("unit", {},
+                   [&](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>&) { video = std::move(ad); });
   for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
   ASSERT_TRUE(video);
   bool rewarded = false;
@@ -362,4 +365,100 @@ TEST_F(DesktopWindowTest, APictureKeepsOnlyTheSizesDrawnLately) {
   EXPECT_NE(cache.picture(picture, 2048, 2048), nullptr);
 }
 
+// ---- the generated shapes and the key light's shadow ----
+
+class LookRoomTest : public DesktopWindowTest {
+ protected:
+  void SetUp() override {
+    DesktopWindowTest::SetUp();
+    const std::string dir = std::string(ZEPH_SOURCE_DIR) + "/tests/fixtures/look";
+    SceneLibrary library(SceneLibraryOptions{dir, std::string(ZEPH_SOURCE_DIR) + "/assets"});
+    std::vector<SceneProblem> problems;
+    auto room = library.loadFile(dir + "/LookRoom.yaml", game->engine(), problems);
+    ASSERT_TRUE(room) << (problems.empty() ? "" : formatProblem(problems.front()));
+    game->engine().setScene(std::move(room));
+    frames(2);
+  }
+
+  Vec2 canvasAt(const char* object, Vec3 offset) {
+    const Vec3 world = scene().findByPath(std::string("/") + object)->worldPosition() + offset;
+    return projectToCanvas(scene(), world).value_or(Vec2(0.0f));
+  }
+};
+
+// The channels that lead in each shape's colour.
+struct Hue {
+  bool r, g, b;
+};
+
+bool ofHue(glm::ivec3 p, Hue hue) {
+  int high = 255, low = 0;
+  for (int i = 0; i < 3; ++i) {
+    const bool lead = i == 0 ? hue.r : i == 1 ? hue.g : hue.b;
+    if (lead) high = std::min(high, p[i]);
+    else low = std::max(low, p[i]);
+  }
+  return high > low + 40;
+}
+
+// Each shape shows its colour on itself, where picking finds it too, and not
+// in the gaps of its outline that its box collider covers.
+TEST_F(LookRoomTest, EachGeneratedShapeIsDrawnAndPickedWhereItIs) {
+  const Hue red{true, false, false}, green{false, true, false}, blue{false, false, true}, yellow{true, true, false},
+      magenta{true, false, true};
+  const struct {
+    const char* object;
+    Vec3 offset;  // from the object's position, on its front
+    Hue hue;
+    bool drawn;
+  } cases[] = {
+      {"Urn", {0, 0.4f, -0.3f}, red, true},        // the belly
+      {"Urn", {0.25f, 0.82f, -0.1f}, red, false},  // beside the neck
+      {"Wheel", {0, 0, -0.1f}, green, true},         {"Lid", {0.3f, -0.2f, -0.2f}, blue, true},
+      {"Elbow", {0.1f, 0.5f, -0.1f}, yellow, true},   // up the upright arm
+      {"Elbow", {0.5f, 0.5f, -0.1f}, yellow, false},  // the empty corner
+      {"Gate", {-0.68f, 0, -0.15f}, magenta, true},   // the left leg
+      {"Gate", {0, 0.42f, -0.15f}, magenta, true},    // the crown
+      {"Gate", {0, -0.2f, -0.15f}, magenta, false},   // through the opening
+  };
+  const std::vector<unsigned char> rgba = game->window().readPixels();
+  for (const auto& c : cases) {
+    const Vec2 at = canvasAt(c.object, c.offset);
+    const glm::ivec3 p = pixelAt(rgba, at);
+    EXPECT_EQ(ofHue(p, c.hue), c.drawn) << c.object << " at " << c.offset.x << ", " << c.offset.y << ": " << p.r << " "
+                                        << p.g << " " << p.b;
+    if (!c.drawn) continue;
+    const PickResult hit = pick(scene(), at);
+    EXPECT_EQ(hit.object, scene().findByPath(std::string("/") + c.object)) << c.object;
+  }
+}
+
+// The floor where the post's shadow falls is darker while the key light casts
+// shadows, and the floor as far from the post on its other side is not, for a
+// directional key light and for a lamp.
+TEST_F(LookRoomTest, TheKeyLightsShadowDarkensTheFloorBehindAnObject) {
+  Object& post = *scene().findByPath("/Post");
+  const Vec3 high = post.worldPosition() + Vec3(0, 0.15f, 0);  // near the post's top
+  for (const char* name : {"KeyLight", "KeyLamp"}) {
+    SCOPED_TRACE(name);
+    Object& light = *scene().findByPath(std::string("/") + name);
+    scene().findByPath("/KeyLight")->setActive(light.name() == "KeyLight");
+    scene().findByPath("/KeyLamp")->setActive(light.name() == "KeyLamp");
+    Light& key = *light.getComponent<Light>();
+    const Vec3 along = key.kind == LightKind::Directional ? light.worldRotation() * Vec3(0, 0, 1)
+                                                          : glm::normalize(high - light.worldPosition());
+    const Vec3 shaded = high + along * (high.y / -along.y);  // down the light onto the floor
+    const Vec3 lit = high + Vec3(high.x - shaded.x, -high.y, shaded.z - high.z);
+    const auto floorAt = [&](Vec3 world) {
+      frames(1);
+      return pixelAt(game->window().readPixels(), projectToCanvas(scene(), world).value_or(Vec2(0.0f)));
+    };
+    key.castShadows = true;
+    const glm::ivec3 shadedWith = floorAt(shaded), litWith = floorAt(lit);
+    key.castShadows = false;
+    const glm::ivec3 shadedWithout = floorAt(shaded), litWithout = floorAt(lit);
+    EXPECT_LT(shadedWith.g, shadedWithout.g - 40) << shadedWith.g << " against " << shadedWithout.g;
+    EXPECT_NEAR(litWith.g, litWithout.g, 6);
+  }
+}
 }  // namespace

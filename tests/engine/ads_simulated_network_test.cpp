@@ -41,7 +41,7 @@ class SimulatedAdsTest : public ::testing::Test {
   }
   // Every event of the interstitial, as "opened", "failed:<text>" and so on.
   void journalEvents(InterstitialAd& ad) {
-    const auto note = [this](std::string what) { return [this, what] { journal.push_back(what); }; };
+    const auto note = [this](const std::string& what) { return [this, what] { journal.push_back(what); }; };
     ad.events.paid.push_back(note("paid"));
     ad.events.impressionRecorded.push_back(note("impression"));
     ad.events.clicked.push_back(note("clicked"));

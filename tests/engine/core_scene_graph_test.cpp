@@ -85,6 +85,33 @@ TEST_F(SceneGraphTest, PathsFindTheNthOfEqualNames) {
   EXPECT_EQ(t.scene().findByPath("A/Key"), nullptr);
 }
 
+// Tag lookups answer from an index: every change to tags, objects and their
+// order must show in the next lookup.
+TEST_F(SceneGraphTest, TagLookupsFollowEveryChangeToTheTree) {
+  Scene& scene = t.scene();
+  Object& first = scene.createObject("first");
+  first.setTag("Door");
+  EXPECT_EQ(scene.findWithTag("Door"), &first);
+  Object& room = scene.createObject("room");
+  Object& second = scene.createObject("second", &room);
+  second.setTag("Door");
+  EXPECT_EQ(scene.findAllWithTag("Door"), (std::vector<Object*>{&first, &second}));
+  first.setParent(&room);  // now after second in scene order
+  EXPECT_EQ(scene.findAllWithTag("Door"), (std::vector<Object*>{&second, &first}));
+  second.setTag("Box");
+  EXPECT_EQ(scene.findWithTag("Door"), &first);
+  EXPECT_EQ(scene.findWithTag("Box"), &second);
+  Object& copy = scene.instantiate(second);
+  EXPECT_EQ(scene.findAllWithTag("Box"), (std::vector<Object*>{&second, &copy}));
+  room.setActive(false);
+  EXPECT_EQ(scene.findWithTag("Box"), &copy);
+  EXPECT_EQ(scene.findAllActiveWithTag("Door"), std::vector<Object*>{});
+  scene.destroy(copy);
+  scene.flushDestroyed();
+  EXPECT_EQ(scene.findWithTag("Box"), nullptr);
+  EXPECT_EQ(scene.findAllWithTag("Box"), (std::vector<Object*>{&second}));
+}
+
 TEST_F(SceneGraphTest, AStartStepThatActivatesAnObjectStartsItInTheSameFrame) {
   Object& sleeper = t.scene().createObject("sleeper");
   Counter& late = sleeper.addComponent<Counter>();

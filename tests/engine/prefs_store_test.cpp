@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -230,6 +231,26 @@ TEST_F(PrefsFlushFailure, RemovedFolderFailsUntilItIsBack) {
   EXPECT_FALSE(std::filesystem::exists(folder));
   std::filesystem::create_directories(folder);
   expectRetrySaves();
+}
+
+// One value too large to save neither stops the others nor reaches the file;
+// it is reported once, not at every later save.
+TEST_F(PrefsFlushFailure, AValueTooLargeToSaveKeepsItsSavedValueWhileTheRestSaves) {
+  store->setMaxEntryBytes(100);
+  store->setString("Key_Open_Box", std::string(200, 'x'));
+  store->setInt("Key_Language", 1);
+  store->flush();
+  store->setInt("Key_MoveSpeed", 2);
+  store->flush();
+  EXPECT_EQ(store->lastError(), "");
+  EXPECT_EQ(store->getString("Key_Open_Box"), std::string(200, 'x')) << "the game plays on with what it wrote";
+  const auto reports = std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogLine& line) {
+    return line.text.find("Key_Open_Box") != std::string::npos && line.text.find("too large") != std::string::npos;
+  });
+  EXPECT_EQ(reports, 1);
+  store.reset();
+  EXPECT_EQ(openClean(file)->values(),
+            (PreferenceMap{{"Key_Open_Box", "Box_A"}, {"Key_Language", 1}, {"Key_MoveSpeed", 2}}));
 }
 
 TEST_F(PrefsFlushFailure, FileReplacedByAnotherIsNeverOverwritten) {

@@ -45,6 +45,27 @@ TEST_F(SceneFieldTextTest, EveryPrintedValueReadsBackTheSame) {
   EXPECT_EQ(blank.icon->path, full.icon->path);
 }
 
+// A reference prints as a path that leads back to that very object, also the
+// second of two equal names and a name with brackets that hold no index.
+TEST_F(SceneFieldTextTest, ReferencesReadBackAsTheSameObject) {
+  Gadget& g = gadgetAt(t.scene(), "/B");
+  Object& twins = t.scene().createObject("Twins");
+  t.scene().createObject("Twin", &twins);
+  Object& second = t.scene().createObject("Twin", &twins);
+  Object& bracketed = t.scene().createObject("Lamp[x]");
+  const struct {
+    Object* target;
+    const char* printed;
+  } cases[] = {{twins.child(0), "/Twins/Twin"}, {&second, "\"/Twins/Twin[1]\""}, {&bracketed, "\"/Lamp[x]\""}};
+  for (const auto& c : cases) {
+    g.other = c.target;
+    EXPECT_EQ(text(g, "other"), c.printed);
+    g.other = nullptr;
+    EXPECT_TRUE(set(g, "other", c.printed)) << c.printed << ": " << error;
+    EXPECT_EQ(g.other.get(), c.target) << c.printed;
+  }
+}
+
 TEST_F(SceneFieldTextTest, TextSetsTheValueItNames) {
   Gadget& g = gadgetAt(t.scene(), "/B");
   const struct {

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "scene_test_support.h"
 
@@ -28,6 +32,15 @@ const BrokenCase kBroken[] = {
     {"objects not a list", "objects: {name: A}\n", "test.yaml:1: objects is a list of objects"},
     {"object not a map", "objects:\n  - A\n", "test.yaml:2: an object is a map with at least a name, got \"A\""},
     {"no name", "objects:\n  - tag: Item\n", "test.yaml:2: an object needs a name"},
+    {"name with a slash", "objects:\n  - {name: A}\n  - name: Room/Key\n",
+     "test.yaml:3: object name \"Room/Key\" must not contain \"/\", which separates the steps of a path"},
+    {"name ending in an index", "objects:\n  - name: Key[1]\n",
+     "test.yaml:2: object name \"Key[1]\" must not end in [n], which a path reads as the n-th of equal names"},
+    {"name with a zero byte", "objects:\n  - name: \"Ke\\0y\"\n",
+     "test.yaml:2: an object name must not contain a zero byte"},
+    {"name not UTF-8", "objects:\n  - name: Ke\xC3\x28y\n", "test.yaml:2: an object name must be valid UTF-8"},
+    {"template copy renamed badly", "templates:\n  T: {}\nobjects:\n  - {template: T, name: a/b}\n",
+     "test.yaml:4: object name \"a/b\" must not contain \"/\""},
     {"empty name", "objects:\n  - name: \"\"\n", "test.yaml:2: an object name must not be empty"},
     {"key twice", "objects:\n  - name: A\n    name: B\n", "test.yaml:3: key \"name\" is given twice"},
     {"unknown object key", "objects:\n  - name: A\n    colour: red\n",
@@ -187,7 +200,7 @@ TEST_F(SceneProblemsTest, UniqueNamesRuleReportsEveryDuplicateWithinItsTag) {
   EXPECT_EQ(problemText(),
             "test.yaml:6: another Item object is named \"Key\" at test.yaml:2\n"
             "test.yaml:7: another Item object is named \"Key\" at test.yaml:2\n"
-            "test.yaml:8: Box object name \"a/b\" must not contain \"/\"\n");
+            "test.yaml:8: object name \"a/b\" must not contain \"/\", which separates the steps of a path\n");
 }
 
 TEST_F(SceneProblemsTest, RulesRunAlongsideOtherProblems) {
@@ -233,6 +246,60 @@ std::string doubling(int levels) {
     yaml += "  - &t" + std::to_string(i) + " {name: x, children: [*t" + std::to_string(i - 1) + ", *t" +
             std::to_string(i - 1) + "]}\n";
   return yaml;
+}
+
+// A scene folder of its own, removed with the object.
+class ScratchScenes {
+ public:
+  ScratchScenes() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zeph-scenes-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) root_ = pattern;
+    std::filesystem::create_directories(scenes());
+  }
+  ~ScratchScenes() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  ScratchScenes(const ScratchScenes&) = delete;
+  ScratchScenes& operator=(const ScratchScenes&) = delete;
+  std::filesystem::path scenes() const { return root_ / "scenes"; }
+  std::filesystem::path outside() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+TEST_F(SceneProblemsTest, ASceneFileLinkedFromOutsideTheFolderIsRefused) {
+  const ScratchScenes folder;
+  std::ofstream(folder.outside() / "Elsewhere.yaml") << "objects:\n  - {name: A}\n";
+  std::ofstream(folder.scenes() / "Real.yaml") << "objects:\n  - {name: A}\n";
+  std::filesystem::create_symlink(folder.outside() / "Elsewhere.yaml", folder.scenes() / "Outside.yaml");
+  std::filesystem::create_symlink(folder.scenes() / "Real.yaml", folder.scenes() / "Inside.yaml");
+  SceneLibrary scenes({folder.scenes().string(), scenetest::kScenesDir + "/assets"});
+  EXPECT_NE(scenes.load("Inside", t.engine(), problems), nullptr);
+  EXPECT_EQ(scenes.load("Outside", t.engine(), problems), nullptr);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0].message, HasSubstr("the scene file is a link that leads out of"));
+}
+
+// Far over the limit, a scene is refused before its nodes are built: a file
+// too large for any scene unread, and a smaller one as soon as its YAML passes.
+TEST_F(SceneProblemsTest, AFileFarOverTheSizeLimitIsRefusedBeforeItIsBuilt) {
+  const ScratchScenes folder;
+  const long limit = 100;
+  SceneLibrary small({folder.scenes().string(), scenetest::kScenesDir + "/assets", limit});
+  std::ofstream(folder.scenes() / "Huge.yaml") << "objects: []\n" << repeated("# a comment that holds nothing\n", 1000);
+  std::ofstream(folder.scenes() / "Wide.yaml") << "objects:\n" << repeated("  - {name: A}\n", 100);
+  const struct {
+    const char* scene;
+    const char* problem;
+  } cases[] = {{"Huge", "Huge.yaml: the scene file is too large: more than 6400 bytes"},
+               {"Wide", "Wide.yaml:67: the scene is too large: its files hold more than 200 units"}};
+  for (const auto& c : cases) {
+    problems.clear();
+    EXPECT_EQ(small.load(c.scene, t.engine(), problems), nullptr) << c.scene;
+    EXPECT_THAT(problemText(), HasSubstr(c.problem));
+  }
 }
 
 // Inputs that must be refused without harm: a problem, no scene, no crash.

@@ -24,5 +24,9 @@ target_link_libraries(scene_loader_fuzz PRIVATE zeph_engine_fuzz)
 
 # Runs the seeds only, no fuzzing: a quick check that none of them fails.
 # To fuzz: scene_loader_fuzz -dict=tests/fuzz/scene.dict -max_total_time=180 <a copy of the corpus>
+# The process grows by about 1 MB per thousand runs: AddressSanitizer's
+# quarantine of freed blocks (256 MB) and its table of allocation stacks, not
+# the loader, whose live heap stays flat. With
+# ASAN_OPTIONS=quarantine_size_mb=0:malloc_context_size=0 it stays near 50 MB.
 add_test(NAME scene_loader_fuzz_corpus
          COMMAND scene_loader_fuzz -runs=0 ${CMAKE_CURRENT_LIST_DIR}/corpus)

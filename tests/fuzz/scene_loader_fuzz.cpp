@@ -48,12 +48,16 @@ void check(bool holds) {
   if (!holds) __builtin_trap();
 }
 
-// Printing a field and reading the print back changes nothing.
+// Printing a field and reading the print back changes nothing: the same
+// text, and a reference to the very same object.
 void checkReadsBack(engine::Scene& scene, engine::Component& component, const engine::FieldInfo& field) {
   const std::string printed = engine::fieldToText(component, field);
+  const bool isObject = field.type == engine::FieldType::Object;
+  const engine::Object* before = isObject ? field.of<engine::ObjectRef>(component).get() : nullptr;
   std::string error;
   check(engine::setFieldFromText(scene, component, field, printed, error, kAssets));
   check(engine::fieldToText(component, field) == printed);
+  if (isObject) check(field.of<engine::ObjectRef>(component).get() == before);
 }
 
 void loadScene(std::string_view text) {

@@ -30,7 +30,7 @@ class InventoryRoom : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>(std::move(parts.services));
     engine_->log().setEcho(false);
     auto library = std::make_unique<engine::SceneLibrary>(
-        engine::SceneLibraryOptions{ZEPH_INVENTORY_FIXTURES, ZEPH_INVENTORY_FIXTURES "/assets"});
+        engine::SceneLibraryOptions{ZEPH_INVENTORY_FIXTURES, ZEPH_FIXTURE_ASSETS});
     game::addGameSceneRules(*library);
     engine_->setSceneSource(std::move(library));
     prefs_->setString(game::progress::kGetItem, held);
