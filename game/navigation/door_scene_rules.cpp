@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/graphics_components.h"
+#include "engine/graphics/mesh_shapes.h"
 #include "game/navigation/t_door.h"
 
 namespace game {
@@ -38,15 +39,35 @@ Doorway doorwayOf(const engine::BoxCollider& box) {
   return {{box.center.x - half.x, box.center.x + half.x}, {box.center.y - half.y, box.center.y + half.y}};
 }
 
-// Every shape fits the unit cube of its object; the cube's corners, carried
-// into the door's frame, bound what the part covers there.
-void addBlockedSpan(const engine::Mat4& toDoor, const Doorway& doorway, std::vector<Span>& blocked) {
+// The box round a part's shape in its own frame: a primitive fills the unit
+// cube, a generated shape lies where its triangles are.
+struct Bounds {
+  engine::Vec3 lo{-0.5f};
+  engine::Vec3 hi{0.5f};
+};
+
+Bounds boundsOf(const engine::MeshRenderer& mesh) {
+  if (!engine::isGenerated(mesh.shape)) return {};
+  const engine::MeshData data = engine::buildShape(mesh.shape, mesh.params);
+  if (data.vertices.empty()) return {};
+  Bounds b{data.vertices.front().position, data.vertices.front().position};
+  for (const auto& v : data.vertices) {
+    b.lo = glm::min(b.lo, v.position);
+    b.hi = glm::max(b.hi, v.position);
+  }
+  return b;
+}
+
+// The corners of the part's box, carried into the door's frame, bound what it
+// covers of the doorway there.
+void addBlockedSpan(const engine::Mat4& toDoor, const Bounds& bounds, const Doorway& doorway,
+                    std::vector<Span>& blocked) {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   Span across{kFar, -kFar};
   Span up{kFar, -kFar};
   for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vec4 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f,
-                             1.0f);
+    const engine::Vec4 local((corner & 1) ? bounds.hi.x : bounds.lo.x, (corner & 2) ? bounds.hi.y : bounds.lo.y,
+                             (corner & 4) ? bounds.hi.z : bounds.lo.z, 1.0f);
     const engine::Vec3 p(toDoor * local);
     across = {std::min(across.lo, p.x), std::max(across.hi, p.x)};
     up = {std::min(up.lo, p.y), std::max(up.hi, p.y)};
@@ -61,7 +82,7 @@ void collectBlocked(const engine::Object& part, const engine::Mat4& toDoor, cons
                     std::vector<Span>& blocked) {
   if (!part.activeSelf()) return;
   const auto* mesh = part.getComponent<engine::MeshRenderer>();
-  if (mesh && mesh->enabled) addBlockedSpan(toDoor, doorway, blocked);
+  if (mesh && mesh->enabled) addBlockedSpan(toDoor, boundsOf(*mesh), doorway, blocked);
   for (const auto& child : part.children()) collectBlocked(*child, toDoor * child->localMatrix(), doorway, blocked);
 }
 
