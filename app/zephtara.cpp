@@ -146,13 +146,15 @@ int main(int argc, char** argv) {
   engine::desktop::DesktopGameSetup setup;
   setup.started = started;
   setup.options = options;
-  auto store = openStore(options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir);
+  const std::string saveDir = options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir;
+  auto store = openStore(saveDir);
   if (!store) return fail("cannot open the saved data", 1);
   engine::SqlitePreferenceStore& storeRef = *store;
   setup.prefs = std::move(store);
   chooseScenes(setup, gameDataDir(), options.demo, options.scene.empty() ? "OpeningScene" : options.scene);
   setup.shortcuts = std::make_shared<game::NavigationShortcuts>();
   setup.prepareEngine = prepareEngine;
+  setup.reportDir = saveDir;
 
   std::string error;
   auto game = engine::desktop::DesktopGame::create(std::move(setup), error);

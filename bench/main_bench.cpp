@@ -1,7 +1,8 @@
 // Idle frames of the real game scene, headless: a new game in the sandstone
 // hall (the hall and the garden shown), and a saved game in the torch hall
 // with every door open, where the most rooms are shown at once. Standing
-// still must not allocate: allocs_per_frame stays at zero.
+// still must not allocate: allocs_per_frame stays at zero. And what the
+// window's recording of every session adds to a frame and to a tap.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
 #include "engine/headless/headless_services.h"
+#include "engine/headless/scenario_recorder.h"
 #include "engine/scene/scene_library.h"
 #include "game/flow/progress_store.h"
 #include "game/game_components.h"
@@ -54,6 +56,31 @@ void BM_MainSceneIdle(benchmark::State& state) {
   bench::timeFrames(state, [&] { eng->runFrame(kStep); });
 }
 BENCHMARK(BM_MainSceneIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A new game's idle frame with the recorder counting its step.
+void BM_MainSceneIdleRecorded(benchmark::State& state) {
+  const std::unique_ptr<engine::Engine> eng = startGame(false);
+  if (!eng) {
+    state.SkipWithError("MainScene does not load");
+    return;
+  }
+  engine::headless::ScenarioRecorder recorder({});
+  bench::timeFrames(state, [&] {
+    eng->runFrame(kStep);
+    recorder.step();
+  });
+}
+BENCHMARK(BM_MainSceneIdleRecorded)->Unit(benchmark::kMicrosecond);
+
+// A step and a tap, as the recording writes them.
+void BM_TapRecorded(benchmark::State& state) {
+  engine::headless::ScenarioRecorder recorder({});
+  for (auto _ : state) {
+    recorder.step();
+    recorder.tapPoint(engine::Vec2(540.25f, 1017.5f));
+  }
+}
+BENCHMARK(BM_TapRecorded);
 
 }  // namespace
 BENCHMARK_MAIN();

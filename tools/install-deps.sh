@@ -9,11 +9,11 @@ packages=(
   # format and lint checks (check-tidy.sh reads the build's compile commands with python3)
   clang-format clang-tidy python3
   # engine libraries
-  libglm-dev libyaml-cpp-dev libsqlite3-dev
+  libglm-dev libyaml-dev libyaml-cpp-dev libsqlite3-dev
   # desktop: window, OpenGL, text, pictures, sound, fonts
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libpango1.0-dev libcairo2-dev librsvg2-dev fonts-noto-cjk
-  # tests and benchmarks (the window is tested under Xvfb with Mesa's software renderer)
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
+  # tests and benchmarks (the window is tested under Xvfb with Mesa's software renderer, clicked by xdotool)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool
   # sound assets are generated with sox
   sox
 )

@@ -5,17 +5,45 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/desktop/sdl_audio.h"
+#include "engine/ui/canvas_size.h"
 #include "engine/ui/pointer.h"
 
 namespace engine::desktop {
 
 namespace {
 
-constexpr float kMaxFrameSeconds = 0.1f;  // a stall must not throw the game's timers far ahead
-constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float kStep = static_cast<float>(FrameClock::kStepSeconds);
+// Without vsync the loop would draw as fast as it can: never more often than this.
+constexpr double kShortestFrameSeconds = 1.0 / 250.0;
+constexpr SDL_Keycode kReportKey = SDLK_F12;
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A new file name for a report, from the local time: session-20250101-120000.scn.
+std::filesystem::path reportPath(const std::string& dir) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::filesystem::path base = std::filesystem::path(dir) / (std::string("session-") + stamp);
+  std::filesystem::path path = base;
+  path += ".scn";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) {
+    path = base;
+    path += "-" + std::to_string(n) + ".scn";
+  }
+  return path;
+}
 
 double millisSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -75,6 +103,11 @@ std::unique_ptr<DesktopGame> DesktopGame::create(DesktopGameSetup setup, std::st
   game->adCard_ = std::make_unique<AdCard>(*game->ads_);
   game->view_->setLog(engine.log());
 
+  game->reportDir_ = setup.reportDir;
+  headless::RecordingStart start{Platform::Desktop, setup.options.ads, {}, setup.firstScene};
+  if (const PreferenceMap* values = headless::storeValues(engine.prefs())) start.store = *values;
+  game->recorder_ = std::make_unique<headless::ScenarioRecorder>(std::move(start));
+
   engine.setSceneSource(std::move(setup.scenes));
   if (!engine.loadScene(setup.firstScene)) {
     error = "cannot load the scene \"" + setup.firstScene + "\" (the log above names the problems)";
@@ -89,38 +122,62 @@ DesktopGame::~DesktopGame() {
   view_.reset();
 }
 
+void DesktopGame::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
 void DesktopGame::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT: quit_ = true; return;
     case SDL_KEYDOWN:
-      if (!event.key.repeat) handleKey(event.key.keysym.sym);
+      if (event.key.repeat) return;
+      if (event.key.keysym.sym == SDLK_F11) {
+        window().toggleFullscreen();
+        return;
+      }
+      if (event.key.keysym.sym == kReportKey) {
+        writeReport();
+        return;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) pressPointer(event.button.x, event.button.y);
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) releasePointer(event.button.x, event.button.y);
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       break;
+    case SDL_MOUSEMOTION: break;
+    default: return;
+  }
+  inputs_.push_back(event);
+}
+
+// Where the window turns each input into the game's, and the recording notes it.
+void DesktopGame::deliver(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN: handleKey(event.key.keysym.sym); break;
+    case SDL_MOUSEBUTTONDOWN: pressPointer(event.button.x, event.button.y); break;
+    case SDL_MOUSEBUTTONUP: releasePointer(event.button.x, event.button.y); break;
     case SDL_MOUSEMOTION: engine_->input().move(window().toCanvas(event.motion.x, event.motion.y)); break;
     default: break;
   }
 }
 
 void DesktopGame::handleKey(SDL_Keycode key) {
-  if (key == SDLK_F11) {
-    window().toggleFullscreen();
-    return;
-  }
   if (adCard_->covering()) return;  // the ad has the screen
-  if (key == SDLK_ESCAPE) device_->pressBackKey();
+  if (key == SDLK_ESCAPE) {
+    device_->pressBackKey();
+    recorder_->back();
+  }
   const std::optional<Shortcut> shortcut = keyShortcut(key);
   Scene* scene = engine_->scene();
-  if (shortcut && shortcuts_ && scene) pressShortcut(*shortcuts_, *shortcut, *scene);
+  if (!shortcut || !shortcuts_ || !scene) return;
+  if (const Object* clicked = pressShortcut(*shortcuts_, *shortcut, *scene)) recorder_->click(*clicked);
 }
 
 void DesktopGame::pressPointer(int x, int y) {
   if (!window().insideCanvas(x, y)) return;
-  const Vec2 at = window().toCanvas(x, y);
+  // On the canvas's edge the conversion may stray a hair outside it.
+  const Vec2 at = glm::clamp(window().toCanvas(x, y), Vec2(0.0f), Vec2(kCanvasWidth, kCanvasHeight));
   // An ad on screen is not the game's: its card takes the press, the game sees no touch.
   if (adCard_->covering()) {
     adPressAt_ = at;
@@ -133,30 +190,80 @@ void DesktopGame::releasePointer(int x, int y) {
   const Vec2 at = window().toCanvas(x, y);
   const std::optional<Vec2> adPress = std::exchange(adPressAt_, std::nullopt);
   if (!adCard_->covering()) {
-    engine_->input().release(at);
+    const Vec2 pressedAt = engine_->pointer().pressPosition();
+    if (engine_->input().release(at)) recorder_->tapPoint(pressedAt);
     return;
   }
   // The ad came up during the press: the finger lifts, and the card takes the click.
   const Vec2 start = adPress.value_or(engine_->pointer().pressPosition());
   const bool pressed = adPress || engine_->pointer().isDown();
   engine_->input().cancel(at);
-  if (pressed && glm::length(at - start) <= kTapTravel) adCard_->click(start);
+  if (!pressed || glm::length(at - start) > kTapTravel) return;
+  adCard_->click(start);
+  if (!adCard_->covering()) recorder_->adClose();
 }
 
-void DesktopGame::step(float dt) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(event);
-  engine_->runFrame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
-  shake_ = device_->shake(dt);
+void DesktopGame::advance() {
+  while (!inputs_.empty()) {
+    const SDL_Event event = inputs_.front();
+    inputs_.pop_front();
+    deliver(event);
+  }
+  camera_.beforeStep(engine_->scene());
+  engine_->runFrame(kStep);
+  recorder_->step();
+  shake_ = device_->shake(kStep);
 }
 
-void DesktopGame::draw() {
+void DesktopGame::step() {
+  pollEvents();
+  advance();
+}
+
+void DesktopGame::frame(double now) {
+  pollEvents();
+  const int steps = clock_.stepsDue(now);
+  for (int i = 0; i < steps && !quitting(); ++i) advance();
+  draw(clock_.blend());
+  present();
+}
+
+void DesktopGame::draw(float blend) {
+  camera_.apply(engine_->scene(), blend);
   view_->draw(engine_->scene(), shake_, [this](CanvasPainter& painter) { adCard_->draw(painter); });
+  camera_.undo();
+}
+
+std::string DesktopGame::recording() const {
+  const PreferenceMap* values = headless::storeValues(engine_->prefs());
+  return recorder_->script(values ? *values : PreferenceMap{});
+}
+
+bool DesktopGame::writeRecording(const std::string& path, std::string& error) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << recording();
+  if (out.flush()) return true;
+  error = "cannot write the recording to " + path;
+  return false;
+}
+
+std::string DesktopGame::writeReport() {
+  if (reportDir_.empty()) return "";
+  std::error_code ec;
+  std::filesystem::create_directories(reportDir_, ec);
+  const std::string path = reportPath(reportDir_).string();
+  std::string error;
+  if (!writeRecording(path, error)) {
+    engine_->log().error(error);
+    return "";
+  }
+  engine_->log().info("session written to " + path);
+  return path;
 }
 
 int DesktopGame::runScreenshot() {
   for (int i = 0; i < options_.frames; ++i) {
-    step(kFixedStep);
+    step();
     draw();
     if (i + 1 < options_.frames) present();
   }
@@ -175,7 +282,7 @@ int DesktopGame::runFrameStats() {
   double firstFrame = 0.0;
   for (int i = 0; i < options_.frameStats && !quitting(); ++i) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    step(kFixedStep);
+    step();
     draw();
     present();
     glFinish();  // count the drawing, not just handing it over
@@ -195,16 +302,17 @@ int DesktopGame::runFrameStats() {
 int DesktopGame::run() {
   if (!options_.screenshot.empty()) return runScreenshot();
   if (options_.frameStats > 0) return runFrameStats();
-  Uint64 last = SDL_GetPerformanceCounter();
   while (!quitting()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-    last = now;
-    step(dt);
-    draw();
-    present();
+    const double start = secondsNow();
+    frame(start);
+    const double spare = kShortestFrameSeconds - (secondsNow() - start);
+    if (spare > 0.0) SDL_Delay(static_cast<Uint32>(spare * 1000.0) + 1);
   }
-  return 0;
+  if (options_.record.empty()) return 0;
+  std::string error;
+  if (writeRecording(options_.record, error)) return 0;
+  std::fprintf(stderr, "zephtara: %s\n", error.c_str());
+  return 1;
 }
 
 }  // namespace engine::desktop

@@ -56,6 +56,11 @@ const std::map<std::string, ValueSetter>& valueOptions() {
          o.script = v;
          return !v.empty();
        }},
+      {"--record",
+       [](DesktopOptions& o, const std::string& v) {
+         o.record = v;
+         return !v.empty();
+       }},
       {"--scenes",
        [](DesktopOptions& o, const std::string& v) {
          o.scenesDir = v;
@@ -139,7 +144,7 @@ std::string usageText(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--demo | --scene NAME] [--data-dir DIR] [--windowed WIDTHxHEIGHT]"
          " [--ads offline|fill|no-fill|not-ready] [--screenshot FILE.png [--frames N]]"
-         " [--script FILE [--scenes DIR] [--assets DIR]] [--frame-stats N] [--shadows on|off]";
+         " [--script FILE [--scenes DIR] [--assets DIR]] [--record FILE] [--frame-stats N] [--shadows on|off]";
 }
 
 }  // namespace engine::desktop

@@ -29,6 +29,7 @@ struct DesktopOptions {
   std::string assetsDir;  // the script's pictures and sounds, when not beside its scenes
   int frameStats = 0;     // frames to measure, then print figures and exit
   bool shadows = true;    // the key light casts shadows
+  std::string record;     // write the session as a scenario script here at the end
 };
 
 struct ParsedOptions {

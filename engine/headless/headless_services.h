@@ -83,6 +83,27 @@ class RecordingDevice : public DeviceServices {
   std::vector<std::string> refused_;
 };
 
+// A store that outlives the engines it is lent to, one after another (a
+// restart of the game on the same saved data).
+class LentPreferenceStore : public PreferenceStore {
+ public:
+  explicit LentPreferenceStore(std::shared_ptr<PreferenceStore> store) : store_(std::move(store)) {}
+  int getInt(std::string_view key) const override { return store_->getInt(key); }
+  std::string getString(std::string_view key) const override { return store_->getString(key); }
+  bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
+  void setInt(std::string_view key, int value) override { store_->setInt(key, value); }
+  void setString(std::string_view key, std::string_view value) override { store_->setString(key, value); }
+  void deleteKey(std::string_view key) override { store_->deleteKey(key); }
+  void deleteAll() override { store_->deleteAll(); }
+  void flush() override { store_->flush(); }
+  void setLog(Log* log) override { store_->setLog(log); }
+
+  const PreferenceStore& lent() const { return *store_; }
+
+ private:
+  std::shared_ptr<PreferenceStore> store_;
+};
+
 // The recording services, with the store kept in memory.
 struct HeadlessServices {
   EngineServices services;

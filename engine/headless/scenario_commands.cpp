@@ -320,6 +320,11 @@ Outcome runSeconds(ScenarioSession& s, const CommandArgs& a) {
   return s.runFrames(framesForSeconds(numberArg(a[0]), s.step()));
 }
 
+Outcome runRestart(ScenarioSession& s, const CommandArgs&) {
+  s.restart();
+  return kPassed;
+}
+
 Outcome runStore(ScenarioSession& s, const CommandArgs& a) {
   if (isIntegerValue(a[1])) s.engine().prefs().setInt(a[0].text, static_cast<int>(integerArg(a[1])));
   else s.engine().prefs().setString(a[0].text, a[1].text);
@@ -396,7 +401,7 @@ Outcome runBack(ScenarioSession& s, const CommandArgs&) {
 
 Outcome runOrder(ScenarioSession& s, const CommandArgs& a) {
   const OrderChoice choice = parseOrder(a[0].text).value_or(OrderChoice{});
-  s.engine().setUpdateOrder(choice.order, choice.seed);
+  s.setUpdateOrder(choice.order, choice.seed);
   return kPassed;
 }
 
@@ -653,6 +658,7 @@ const std::vector<CommandDef>& commands() {
       {"load", {{Arg::Name, "SCENE"}}, 0, runLoad},
       {"frames", {{Arg::Count, "N"}}, 0, runFrames},
       {"seconds", {{Arg::Seconds, "S"}}, 0, runSeconds},
+      {"restart", {}, 0, runRestart},
       {"store", {kKey, {Arg::StoreValue, "VALUE"}}, 0, runStore},
       {"store-delete", {kKey}, 0, runStoreDelete},
       {"store-delete-all", {}, 0, runStoreDeleteAll},

@@ -100,7 +100,7 @@ bool ScenarioRunner::run(const Script& script) {
       return false;
     }
   }
-  const auto frames = session.engine().clock().frameCount();
+  const long long frames = session.framesRun();
   out_ << script.file << ": passed (" << frames << (frames == 1 ? " frame" : " frames") << ")\n";
   return true;
 }

@@ -113,27 +113,60 @@ std::optional<ScenarioFailure> RecordingSceneSource::takeFailure() {
 
 ScenarioSession::ScenarioSession(SceneSource& scenes, const ScenarioSettings& settings,
                                  std::unique_ptr<PreferenceStore> store, const std::vector<std::string>& storeMessages)
-    : step_(settings.step), assetsDir_(settings.assetsDir), observer_(settings.observer) {
-  HeadlessServices parts = makeServices(SimulatedAdSettings{settings.ads});
-  if (store) parts.services.prefs = std::move(store);
+    : scenes_(scenes),
+      settings_(settings),
+      store_(store ? std::move(store) : std::make_unique<MemoryPreferenceStore>()),
+      step_(settings.step),
+      assetsDir_(settings.assetsDir),
+      observer_(settings.observer) {
+  startEngine(storeMessages);
+}
+
+void ScenarioSession::startEngine(const std::vector<std::string>& storeMessages) {
+  HeadlessServices parts = makeServices(SimulatedAdSettings{settings_.ads});
+  parts.services.prefs = std::make_unique<LentPreferenceStore>(store_);
+  parts.prefs = nullptr;
   audio_ = parts.audio;
   device_ = parts.device;
   ads_ = parts.ads;
   if (observer_) observer_->wrapServices(parts);
   engine_ = std::make_unique<Engine>(std::move(parts.services));
-  if (settings.prepareEngine) settings.prepareEngine(*engine_);
-  engine_->log().setEcho(settings.echoLog);
+  if (settings_.prepareEngine) settings_.prepareEngine(*engine_);
+  engine_->log().setEcho(settings_.echoLog);
   audio_->setClock(&engine_->clock());
   for (const std::string& message : storeMessages) engine_->log().warning(message);
   // A failed save shows in the log here as in the game, where a script can expect it.
   engine_->prefs().setLog(&engine_->log());
-  auto source = std::make_unique<RecordingSceneSource>(scenes);
+  auto source = std::make_unique<RecordingSceneSource>(scenes_);
   source_ = source.get();
   engine_->setSceneSource(std::move(source));
-  engine_->setUpdateOrder(settings.order, settings.orderSeed);
+  engine_->setUpdateOrder(settings_.order, settings_.orderSeed);
 }
 
-ScenarioSession::~ScenarioSession() = default;
+void ScenarioSession::restart() {
+  const Platform platform = device_->platform();
+  const bool vibration = device_->vibrationSupported();
+  settings_.ads = ads_->mode();
+  store_->setLog(nullptr);  // the engine's log goes with it
+  engine_.reset();
+  startEngine({});
+  device_->setPlatform(platform);
+  device_->setVibrationSupported(vibration);
+  soundMark = 0;
+  logMark = 0;
+}
+
+void ScenarioSession::setUpdateOrder(UpdateOrder order, unsigned seed) {
+  settings_.order = order;
+  settings_.orderSeed = seed;
+  engine_->setUpdateOrder(order, seed);
+}
+
+ScenarioSession::~ScenarioSession() {
+  // The store outlives the engine and its log.
+  store_->setLog(nullptr);
+  engine_.reset();
+}
 
 std::optional<ScenarioFailure> ScenarioSession::loadScene(std::string_view name) {
   if (engine_->loadScene(name)) return std::nullopt;
@@ -144,6 +177,7 @@ std::optional<ScenarioFailure> ScenarioSession::loadScene(std::string_view name)
 std::optional<ScenarioFailure> ScenarioSession::runFrames(long long count) {
   for (long long i = 0; i < count; ++i) {
     engine_->runFrame(step_);
+    ++framesRun_;
     if (std::optional<ScenarioFailure> failure = source_->takeFailure()) return failure;
     if (observer_ && !observer_->afterFrame(*this)) return ScenarioFailure{"the script to play on", "it stopped", {}};
   }
@@ -171,6 +205,23 @@ Object* findScenarioObject(const Scene& scene, std::string_view name, ScenarioFa
   for (const Object* o : matches) paths.push_back(o->path());
   why = {"one object named " + std::string(name), std::to_string(matches.size()) + ": " + joined(paths), {}};
   return nullptr;
+}
+
+std::string scenarioPath(const Object& object) {
+  std::string step = object.name();
+  const Object* parent = object.parent();
+  if (!parent && !object.scene()) return "/" + step;
+  const auto& siblings = parent ? parent->children() : object.scene()->roots();
+  const auto same = std::count_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o->name() == step; });
+  if (same > 1) {
+    std::size_t index = 0;
+    for (const auto& o : siblings) {
+      if (o.get() == &object) break;
+      if (o->name() == step) ++index;
+    }
+    step += "[" + std::to_string(index) + "]";
+  }
+  return (parent ? scenarioPath(*parent) : std::string()) + "/" + step;
 }
 
 long long framesForSeconds(double seconds, float step) {

@@ -1,6 +1,7 @@
 #pragma once
-// One run of a scenario script: a fresh engine on the recording services, the
-// scene loads it caused, and the marks from which sounds and log lines count.
+// One run of a scenario script: a fresh engine on the recording services (a
+// new one at each restart, on the same store), the scene loads it caused, and
+// the marks from which sounds and log lines count.
 
 #include <functional>
 #include <memory>
@@ -73,11 +74,20 @@ class ScenarioSession {
                   const std::vector<std::string>& storeMessages);
   ~ScenarioSession();
 
+  // The game starts again on the same store, as a new run of the program: a
+  // fresh engine (nothing kept but the store, the platform, the ad setting and
+  // the update order), no scene until one loads, sounds and log lines
+  // counted afresh.
+  void restart();
+  void setUpdateOrder(UpdateOrder order, unsigned seed);
+
   Engine& engine() { return *engine_; }
   RecordingAudio& audio() { return *audio_; }
   RecordingDevice& device() { return *device_; }
   SimulatedAdNetwork& ads() { return *ads_; }
   float step() const { return step_; }
+  // Frames run so far, across restarts.
+  long long framesRun() const { return framesRun_; }
   const std::string& assetsDir() const { return assetsDir_; }
 
   std::optional<ScenarioFailure> loadScene(std::string_view name);
@@ -90,12 +100,18 @@ class ScenarioSession {
   std::size_t logMark = 0;
 
  private:
+  void startEngine(const std::vector<std::string>& storeMessages);
+
+  SceneSource& scenes_;
+  ScenarioSettings settings_;
+  std::shared_ptr<PreferenceStore> store_;  // outlives every engine of the session
   RecordingSceneSource* source_ = nullptr;  // owned by the engine
   std::unique_ptr<Engine> engine_;
   RecordingAudio* audio_ = nullptr;
   RecordingDevice* device_ = nullptr;
   SimulatedAdNetwork* ads_ = nullptr;
   float step_;
+  long long framesRun_ = 0;
   std::string assetsDir_;
   ScenarioObserver* observer_;
 };
@@ -103,6 +119,10 @@ class ScenarioSession {
 // An object by path ("/Root/Child") or by a name unique in the scene; nullptr
 // with why naming the candidates when it is missing or ambiguous.
 Object* findScenarioObject(const Scene& scene, std::string_view name, ScenarioFailure& why);
+
+// The path by which findScenarioObject finds exactly this object, with [n]
+// where siblings share a name.
+std::string scenarioPath(const Object& object);
 
 // Frames of step seconds until at least seconds have passed (one at least).
 long long framesForSeconds(double seconds, float step);

@@ -1,6 +1,7 @@
 #include "engine/scene/field_codec.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -167,12 +168,11 @@ bool setFieldFromText(Scene& scene, Component& component, const FieldInfo& field
     field.of<std::string>(component) = std::string(text);
     return true;
   }
-  YAML::Node node;
-  try {
-    node = YAML::Load(std::string(text));
-  } catch (const std::exception& e) {
-    const auto* yaml = dynamic_cast<const YAML::Exception*>(&e);
-    error = "not a value: " + (yaml ? yaml->msg : std::string(e.what()));
+  long unlimited = std::numeric_limits<long>::max();  // the runner's own text
+  scenefile::YamlError yamlError;
+  const std::optional<scenefile::YamlDocument> document = scenefile::readYaml(text, unlimited, yamlError);
+  if (!document) {
+    error = "not a value: " + yamlError.message;
     return false;
   }
   LiveNames names(scene, assetsDir);
@@ -180,7 +180,7 @@ bool setFieldFromText(Scene& scene, Component& component, const FieldInfo& field
   scenefile::ValueDecoder decoder(names, [&](int, const std::string& message) {
     if (first.empty()) first = message;
   });
-  if (decoder.decodeField(node, component, field) && first.empty()) return true;
+  if (decoder.decodeField(document->root(), component, field) && first.empty()) return true;
   error = first.empty() ? std::string("the text does not fit the field") : first;
   return false;
 }

@@ -75,24 +75,25 @@ SceneBuilder::Scope& SceneBuilder::newScope(const Scope* parent) {
   return scopes_.back();
 }
 
-long SceneBuilder::costOf(const YAML::Node& node, int levels, long limit) {
+long SceneBuilder::costOf(const YamlNode& node, int levels, long limit) {
   constexpr long kBytesPerUnit = 16;
   long cost = 1;
-  if (node.IsScalar()) return cost + static_cast<long>(node.Scalar().size()) / kBytesPerUnit;
-  if (levels == 0 || !(node.IsMap() || node.IsSequence())) return cost;
+  if (node.isScalar()) return cost + static_cast<long>(node.scalar().size()) / kBytesPerUnit;
+  if (levels == 0) return cost;
   // Aliases may make a small file name the same node many times: stop counting at the limit.
-  for (auto it = node.begin(); it != node.end() && cost <= limit; ++it) {
-    if (node.IsMap()) {
-      cost += costOf(it->first, levels - 1, limit - cost);
-      cost += costOf(it->second, levels - 1, limit - cost);
-    } else {
-      cost += costOf(*it, levels - 1, limit - cost);
-    }
+  for (const YamlPair& pair : node.pairs()) {
+    if (cost > limit) return cost;
+    cost += costOf(*pair.key, levels - 1, limit - cost);
+    cost += costOf(*pair.value, levels - 1, limit - cost);
+  }
+  for (const YamlNode& element : node.items()) {
+    if (cost > limit) return cost;
+    cost += costOf(element, levels - 1, limit - cost);
   }
   return cost;
 }
 
-bool SceneBuilder::spend(const FileReport& report, const YAML::Node& node, int levels) {
+bool SceneBuilder::spend(const FileReport& report, const YamlNode& node, int levels) {
   if (work_ > sizeLimit_) return false;
   work_ += costOf(node, levels, sizeLimit_ - work_);
   if (work_ <= sizeLimit_) return true;
@@ -118,8 +119,8 @@ void SceneBuilder::attach() {
 
 void SceneBuilder::addMaterials(const SceneFilePart& part) {
   const FileReport r = report(part.file);
-  if (!readable(part.materials, YAML::NodeType::Map, r, "materials is a map of names to materials")) return;
-  MapReader map(part.materials, r.sink());
+  if (!readable(*part.materials, YamlKind::Map, r, "materials is a map of names to materials")) return;
+  MapReader map(*part.materials, r.sink());
   for (MapReader::Entry* entry : map.takeRest()) {
     const auto [first, added] = materialSources_.emplace(entry->key, where(part.file, entry->keyLine));
     if (!added) {
@@ -128,26 +129,25 @@ void SceneBuilder::addMaterials(const SceneFilePart& part) {
     }
     auto material = std::make_shared<Material>();
     material->name = entry->key;
-    readMaterial(entry->value, *material, r);
-    scene_.addMaterial(entry->key, std::move(material));
+    readMaterial(*entry->value, *material, r);
+    scene_.addMaterial(std::string(entry->key), std::move(material));
   }
 }
 
-void SceneBuilder::readMaterial(const YAML::Node& node, Material& material, const FileReport& r) {
-  if (!readable(node, YAML::NodeType::Map, r, "a material is a map of color, picture, emission, transparent, floats"))
-    return;
+void SceneBuilder::readMaterial(const YamlNode& node, Material& material, const FileReport& r) {
+  if (!readable(node, YamlKind::Map, r, "a material is a map of color, picture, emission, transparent, floats")) return;
   ValueDecoder values = decoder(r);
   MapReader map(node, r.sink());
-  if (const YAML::Node* v = map.take("color")) values.read(*v, material.color);
-  if (const YAML::Node* v = map.take("picture")) values.read(*v, material.picture);
-  if (const YAML::Node* v = map.take("emission")) values.read(*v, material.emission);
-  if (const YAML::Node* v = map.take("transparent")) values.read(*v, material.transparent);
-  if (const YAML::Node* floats = map.take("floats"); floats && !floats->IsNull()) {
-    if (!floats->IsMap()) r.at(*floats, "floats is a map of property names to numbers");
+  if (const YamlNode* v = map.take("color")) values.read(*v, material.color);
+  if (const YamlNode* v = map.take("picture")) values.read(*v, material.picture);
+  if (const YamlNode* v = map.take("emission")) values.read(*v, material.emission);
+  if (const YamlNode* v = map.take("transparent")) values.read(*v, material.transparent);
+  if (const YamlNode* floats = map.take("floats"); floats && !floats->isNull()) {
+    if (!floats->isMap()) r.at(*floats, "floats is a map of property names to numbers");
     MapReader properties(*floats, r.sink());
     for (MapReader::Entry* p : properties.takeRest()) {
       float value = 0.0f;
-      if (values.read(p->value, value)) material.setFloat(p->key, value);
+      if (values.read(*p->value, value)) material.setFloat(p->key, value);
     }
   }
   map.reportUnknown("in a material");
@@ -155,8 +155,8 @@ void SceneBuilder::readMaterial(const YAML::Node& node, Material& material, cons
 
 void SceneBuilder::addTemplates(const SceneFilePart& part) {
   const FileReport r = report(part.file);
-  if (!readable(part.templates, YAML::NodeType::Map, r, "templates is a map of names to objects")) return;
-  MapReader map(part.templates, r.sink());
+  if (!readable(*part.templates, YamlKind::Map, r, "templates is a map of names to objects")) return;
+  MapReader map(*part.templates, r.sink());
   for (MapReader::Entry* entry : map.takeRest()) {
     const auto [first, added] =
         templates_.emplace(entry->key, TemplateSource{entry->value, &part.file, entry->keyLine});
@@ -168,28 +168,28 @@ void SceneBuilder::addTemplates(const SceneFilePart& part) {
 
 void SceneBuilder::readRender(const SceneFilePart& part) {
   const FileReport r = report(part.file);
-  const YAML::Node& node = part.render;
-  if (node.IsNull()) return;
+  const YamlNode& node = *part.render;
+  if (node.isNull()) return;
   if (!renderSource_.empty()) {
     r.at(node, "render settings are already given at " + renderSource_);
     return;
   }
   renderSource_ = where(part.file, lineOf(node));
-  if (!node.IsMap()) {
+  if (!node.isMap()) {
     r.at(node, "render is a map of ambient, fog and sky");
     return;
   }
   RenderSettings& settings = scene_.renderSettings();
   ValueDecoder values = decoder(r);
   MapReader map(node, r.sink());
-  if (const YAML::Node* v = map.take("ambient")) values.read(*v, settings.ambientColor);
-  if (const YAML::Node* v = map.take("sky")) values.read(*v, settings.sky);
-  if (const YAML::Node* fog = map.take("fog")) {
+  if (const YamlNode* v = map.take("ambient")) values.read(*v, settings.ambientColor);
+  if (const YamlNode* v = map.take("sky")) values.read(*v, settings.sky);
+  if (const YamlNode* fog = map.take("fog")) {
     settings.fog = true;
-    if (!fog->IsMap()) r.at(*fog, "fog is a map of color and density");
+    if (!fog->isMap()) r.at(*fog, "fog is a map of color and density");
     MapReader fogMap(*fog, r.sink());
-    if (const YAML::Node* v = fogMap.take("color")) values.read(*v, settings.fogColor);
-    if (const YAML::Node* v = fogMap.take("density")) values.read(*v, settings.fogDensity);
+    if (const YamlNode* v = fogMap.take("color")) values.read(*v, settings.fogColor);
+    if (const YamlNode* v = fogMap.take("density")) values.read(*v, settings.fogDensity);
     fogMap.reportUnknown("in fog");
   }
   map.reportUnknown("in render");
@@ -198,7 +198,7 @@ void SceneBuilder::readRender(const SceneFilePart& part) {
 void SceneBuilder::buildTemplates() {
   for (const auto& [name, source] : templates_) {
     expanding_.push_back(name);
-    std::unique_ptr<Object> root = buildObject(source.node, Context{source.file, &newScope(global_), 0}, &name);
+    std::unique_ptr<Object> root = buildObject(*source.node, Context{source.file, &newScope(global_), 0}, &name);
     expanding_.pop_back();
     if (root) scene_.addTemplate(name, std::move(root));
   }
@@ -206,17 +206,17 @@ void SceneBuilder::buildTemplates() {
 
 void SceneBuilder::buildRoots(const SceneFilePart& part) {
   const FileReport r = report(part.file);
-  if (!readable(part.objects, YAML::NodeType::Sequence, r, "objects is a list of objects")) return;
-  for (const YAML::Node& node : part.objects) {
+  if (!readable(*part.objects, YamlKind::Sequence, r, "objects is a list of objects")) return;
+  for (const YamlNode& node : part.objects->items()) {
     std::unique_ptr<Object> root = buildObject(node, Context{&part.file, global_, 0}, nullptr);
     if (root) scene_.putRoot(std::move(root));
   }
 }
 
-std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const Context& ctx,
+std::unique_ptr<Object> SceneBuilder::buildObject(const YamlNode& node, const Context& ctx,
                                                   const std::string* defaultName) {
   const FileReport r = report(*ctx.file);
-  if (!node.IsMap()) {
+  if (!node.isMap()) {
     r.at(node, "an object is a map with at least a name, got " + describeNode(node));
     return nullptr;
   }
@@ -227,7 +227,7 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const 
   if (!spend(r, node, 1)) return nullptr;
 
   MapReader map(node, r.sink());
-  const YAML::Node* templateName = map.take("template");
+  const YamlNode* templateName = map.take("template");
   std::unique_ptr<Object> object = templateName ? instantiate(*templateName, ctx) : nullptr;
   const bool copied = object != nullptr;
   if (!object) object = std::make_unique<Object>(defaultName ? *defaultName : std::string("Object"));
@@ -235,9 +235,9 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const 
 
   object->setSource({*ctx.file, lineOf(node)});
   applyProperties(map, *object, ctx);
-  if (const YAML::Node* list = map.take("components")) addComponents(*list, *object, ctx);
-  if (const YAML::Node* list = map.take("children")) addChildren(*list, *object, ctx);
-  if (const YAML::Node* list = map.take("overrides")) {
+  if (const YamlNode* list = map.take("components")) addComponents(*list, *object, ctx);
+  if (const YamlNode* list = map.take("children")) addChildren(*list, *object, ctx);
+  if (const YamlNode* list = map.take("overrides")) {
     if (copied) applyOverrides(*list, *object, ctx);
     if (!templateName) r.at(*list, "overrides belong to a template copy (an object with template:)");
   }
@@ -245,13 +245,13 @@ std::unique_ptr<Object> SceneBuilder::buildObject(const YAML::Node& node, const 
   return object;
 }
 
-std::unique_ptr<Object> SceneBuilder::instantiate(const YAML::Node& nameNode, const Context& ctx) {
+std::unique_ptr<Object> SceneBuilder::instantiate(const YamlNode& nameNode, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  if (!nameNode.IsScalar()) {
+  if (!nameNode.isScalar()) {
     r.at(nameNode, "template: names a template, got " + describeNode(nameNode));
     return nullptr;
   }
-  const std::string& name = nameNode.Scalar();
+  const std::string_view name = nameNode.scalar();
   const auto source = templates_.find(name);
   if (source == templates_.end()) {
     r.at(nameNode, "no template " + inQuotes(name));
@@ -261,9 +261,9 @@ std::unique_ptr<Object> SceneBuilder::instantiate(const YAML::Node& nameNode, co
     r.at(nameNode, "template " + inQuotes(name) + " contains a copy of itself");
     return nullptr;
   }
-  expanding_.push_back(name);
+  expanding_.emplace_back(name);
   const Context inner{source->second.file, &newScope(global_), ctx.depth + 1};
-  std::unique_ptr<Object> root = buildObject(source->second.node, inner, &source->first);
+  std::unique_ptr<Object> root = buildObject(*source->second.node, inner, &source->first);
   expanding_.pop_back();
   return root;
 }
@@ -274,21 +274,21 @@ void SceneBuilder::applyProperties(MapReader& map, Object& object, const Context
   std::string text;
   Vec3 v{0.0f};
   bool active = true;
-  if (const YAML::Node* n = map.take("name"); n && values.read(*n, text)) {
+  if (const YamlNode* n = map.take("name"); n && values.read(*n, text)) {
     if (const std::string why = nameProblem(text); !why.empty()) r.at(*n, why);
     else object.setName(text);
   }
-  if (const YAML::Node* n = map.take("tag"); n && values.read(*n, text)) object.setTag(text);
-  if (const YAML::Node* n = map.take("id")) registerId(*n, object, ctx);
-  if (const YAML::Node* n = map.take("active"); n && values.read(*n, active)) object.setActive(active);
-  if (const YAML::Node* n = map.take("position"); n && values.read(*n, v)) object.setLocalPosition(v);
-  if (const YAML::Node* n = map.take("rotation"); n && values.read(*n, v)) object.setLocalEulerAngles(v);
-  if (const YAML::Node* n = map.take("scale"); n && values.read(*n, v)) object.setLocalScale(v);
+  if (const YamlNode* n = map.take("tag"); n && values.read(*n, text)) object.setTag(text);
+  if (const YamlNode* n = map.take("id")) registerId(*n, object, ctx);
+  if (const YamlNode* n = map.take("active"); n && values.read(*n, active)) object.setActive(active);
+  if (const YamlNode* n = map.take("position"); n && values.read(*n, v)) object.setLocalPosition(v);
+  if (const YamlNode* n = map.take("rotation"); n && values.read(*n, v)) object.setLocalEulerAngles(v);
+  if (const YamlNode* n = map.take("scale"); n && values.read(*n, v)) object.setLocalScale(v);
 }
 
-void SceneBuilder::registerId(const YAML::Node& node, Object& object, const Context& ctx) {
+void SceneBuilder::registerId(const YamlNode& node, Object& object, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  const std::string id = node.IsScalar() ? node.Scalar() : std::string();
+  const std::string_view id = node.scalar();
   if (id.empty() || id.front() == '/') {
     r.at(node, "an id is a name that does not begin with \"/\", got " + describeNode(node));
     return;
@@ -300,27 +300,26 @@ void SceneBuilder::registerId(const YAML::Node& node, Object& object, const Cont
     return;
   }
   // Ids inside templates are for the loader only; the scene keeps its own.
-  if (ctx.scope == global_) object.setId(id);
+  if (ctx.scope == global_) object.setId(std::string(id));
 }
 
-void SceneBuilder::addComponents(const YAML::Node& list, Object& object, const Context& ctx) {
+void SceneBuilder::addComponents(const YamlNode& list, Object& object, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  if (!readable(list, YAML::NodeType::Sequence, r, "components is a list of {type: ClassName, field: value, ...}"))
-    return;
-  for (const YAML::Node& entry : list) {
-    if (!entry.IsMap()) {
+  if (!readable(list, YamlKind::Sequence, r, "components is a list of {type: ClassName, field: value, ...}")) return;
+  for (const YamlNode& entry : list.items()) {
+    if (!entry.isMap()) {
       r.at(entry, "a component is a map with a type, got " + describeNode(entry));
       continue;
     }
     MapReader map(entry, r.sink());
-    const YAML::Node* type = map.take("type");
-    if (!type || !type->IsScalar()) {
+    const YamlNode* type = map.take("type");
+    if (!type || !type->isScalar()) {
       r.at(type ? *type : entry, "a component needs type: ClassName");
       continue;
     }
-    const ClassInfo* info = registry().find(type->Scalar());
+    const ClassInfo* info = registry().find(type->scalar());
     if (!info) {
-      r.at(*type, "unknown component class " + inQuotes(type->Scalar()));
+      r.at(*type, "unknown component class " + inQuotes(type->scalar()));
       continue;
     }
     if (!spend(r, entry, 0)) return;
@@ -328,44 +327,44 @@ void SceneBuilder::addComponents(const YAML::Node& list, Object& object, const C
   }
 }
 
-void SceneBuilder::addChildren(const YAML::Node& list, Object& object, const Context& ctx) {
+void SceneBuilder::addChildren(const YamlNode& list, Object& object, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  if (!readable(list, YAML::NodeType::Sequence, r, "children is a list of objects")) return;
+  if (!readable(list, YamlKind::Sequence, r, "children is a list of objects")) return;
   const Context inner{ctx.file, ctx.scope, ctx.depth + 1};
-  for (const YAML::Node& node : list) {
+  for (const YamlNode& node : list.items()) {
     std::unique_ptr<Object> child = buildObject(node, inner, nullptr);
     if (child) object.adoptChild(std::move(child));
   }
 }
 
-void SceneBuilder::applyOverrides(const YAML::Node& list, Object& root, const Context& ctx) {
+void SceneBuilder::applyOverrides(const YamlNode& list, Object& root, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  if (!readable(list, YAML::NodeType::Sequence, r, "overrides is a list of {path, type, field: value, ...}")) return;
-  for (const YAML::Node& entry : list) applyOverride(entry, root, ctx);
+  if (!readable(list, YamlKind::Sequence, r, "overrides is a list of {path, type, field: value, ...}")) return;
+  for (const YamlNode& entry : list.items()) applyOverride(entry, root, ctx);
 }
 
-void SceneBuilder::applyOverride(const YAML::Node& entry, Object& root, const Context& ctx) {
+void SceneBuilder::applyOverride(const YamlNode& entry, Object& root, const Context& ctx) {
   const FileReport r = report(*ctx.file);
-  if (!entry.IsMap()) {
+  if (!entry.isMap()) {
     r.at(entry, "an override is a map with a path and/or a type, got " + describeNode(entry));
     return;
   }
   MapReader map(entry, r.sink());
   Object* target = &root;
-  if (const YAML::Node* path = map.take("path")) {
-    const bool relative = path->IsScalar() && (path->Scalar().empty() || path->Scalar().front() != '/');
-    target = relative ? findBelow(root, path->Scalar()) : nullptr;
+  if (const YamlNode* path = map.take("path")) {
+    const bool relative = path->isScalar() && (path->scalar().empty() || path->scalar().front() != '/');
+    target = relative ? findBelow(root, path->scalar()) : nullptr;
     if (!relative) r.at(*path, "an override path leads below the copy, like Child/Grand; got " + describeNode(*path));
-    if (relative && !target) r.at(*path, "no object " + inQuotes(path->Scalar()) + " in the copy of " + root.name());
+    if (relative && !target) r.at(*path, "no object " + inQuotes(path->scalar()) + " in the copy of " + root.name());
     if (!target) return;
   }
-  const YAML::Node* type = map.take("type");
+  const YamlNode* type = map.take("type");
   if (!type) {
     applyProperties(map, *target, ctx);
     map.reportUnknown("in an override without a type");
     return;
   }
-  const ClassInfo* info = type->IsScalar() ? registry().find(type->Scalar()) : nullptr;
+  const ClassInfo* info = type->isScalar() ? registry().find(type->scalar()) : nullptr;
   if (!info) {
     r.at(*type, "unknown component class " + describeNode(*type));
     return;
@@ -387,7 +386,7 @@ void SceneBuilder::recordFields(MapReader& map, Component& component, const Cont
       r.at(entry->keyLine, "unknown field " + inQuotes(entry->key) + " on " + info.name);
       continue;
     }
-    if (!spend(r, entry->value, kValueLevels)) return;
+    if (!spend(r, *entry->value, kValueLevels)) return;
     assignments_.push_back(Assignment{&component, field, entry->value, ctx.file, ctx.scope});
   }
 }
@@ -398,7 +397,7 @@ void SceneBuilder::applyAssignments() {
     const FileReport r = report(*a.file);
     const std::string prefix = a.component->classInfo().name + "." + a.field->name + ": ";
     ValueDecoder values(names_, [&](int line, const std::string& message) { r.at(line, prefix + message); });
-    values.decodeField(a.value, *a.component, *a.field);
+    values.decodeField(*a.value, *a.component, *a.field);
   }
   checkComponents();
 }
@@ -417,7 +416,7 @@ void SceneBuilder::checkComponents() {
       const Assignment* at = &first;
       for (const Assignment& a : assignments_)
         if (a.component == &component && a.field->name == p.field) at = &a;
-      report(*at->file).at(at->value, info.name + "." + p.field + ": " + p.message);
+      report(*at->file).at(*at->value, info.name + "." + p.field + ": " + p.message);
     }
   }
 }

@@ -41,14 +41,14 @@ class SceneBuilder {
     int depth;
   };
   struct TemplateSource {
-    YAML::Node node;
+    const YamlNode* node;
     const std::string* file;
     int line;
   };
   struct Assignment {
     Component* component;
     const FieldInfo* field;
-    YAML::Node value;
+    const YamlNode* value;
     const std::string* file;
     const Scope* scope;
   };
@@ -74,24 +74,24 @@ class SceneBuilder {
   Scope& newScope(const Scope* parent);
   // Work for a node: one unit per node and per 16 bytes of text, down to levels
   // below it; false (reported once) when the scene would grow too large.
-  bool spend(const FileReport& report, const YAML::Node& node, int levels);
-  static long costOf(const YAML::Node& node, int levels, long limit);
+  bool spend(const FileReport& report, const YamlNode& node, int levels);
+  static long costOf(const YamlNode& node, int levels, long limit);
 
   void addMaterials(const SceneFilePart& part);
-  void readMaterial(const YAML::Node& node, Material& material, const FileReport& report);
+  void readMaterial(const YamlNode& node, Material& material, const FileReport& report);
   void addTemplates(const SceneFilePart& part);
   void readRender(const SceneFilePart& part);
   void buildTemplates();
   void buildRoots(const SceneFilePart& part);
 
-  std::unique_ptr<Object> buildObject(const YAML::Node& node, const Context& ctx, const std::string* defaultName);
-  std::unique_ptr<Object> instantiate(const YAML::Node& nameNode, const Context& ctx);
+  std::unique_ptr<Object> buildObject(const YamlNode& node, const Context& ctx, const std::string* defaultName);
+  std::unique_ptr<Object> instantiate(const YamlNode& nameNode, const Context& ctx);
   void applyProperties(MapReader& map, Object& object, const Context& ctx);
-  void registerId(const YAML::Node& node, Object& object, const Context& ctx);
-  void addComponents(const YAML::Node& list, Object& object, const Context& ctx);
-  void addChildren(const YAML::Node& list, Object& object, const Context& ctx);
-  void applyOverrides(const YAML::Node& list, Object& root, const Context& ctx);
-  void applyOverride(const YAML::Node& entry, Object& root, const Context& ctx);
+  void registerId(const YamlNode& node, Object& object, const Context& ctx);
+  void addComponents(const YamlNode& list, Object& object, const Context& ctx);
+  void addChildren(const YamlNode& list, Object& object, const Context& ctx);
+  void applyOverrides(const YamlNode& list, Object& root, const Context& ctx);
+  void applyOverride(const YamlNode& entry, Object& root, const Context& ctx);
   void recordFields(MapReader& map, Component& component, const Context& ctx);
   void applyAssignments();
   void checkComponents();

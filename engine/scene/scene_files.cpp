@@ -1,8 +1,5 @@
 #include "engine/scene/scene_files.h"
 
-#include <yaml-cpp/depthguard.h>
-#include <yaml-cpp/eventhandler.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -33,10 +30,17 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t ma
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  // In one read at the size the file has; what a file that grows meanwhile adds is read after it.
+  std::string text(ec ? 0 : static_cast<std::size_t>(bytes), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in) {
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += rest.str();
+  }
   if (in.bad()) return std::nullopt;
-  return text.str();
+  return text;
 }
 
 fs::path identity(const fs::path& path) {
@@ -45,107 +49,53 @@ fs::path identity(const fs::path& path) {
   return ec ? path.lexically_normal() : out;
 }
 
-// Notes where documents begin, and counts the size of the YAML as it goes:
-// one unit per node and per 16 bytes of text, the way the builder counts.
-class DocumentSurvey : public YAML::EventHandler {
- public:
-  explicit DocumentSurvey(long& budget) : budget_(budget) {}
-  std::vector<YAML::Mark> starts;
-  std::optional<YAML::Mark> overBudget;  // where the text ran past the budget
-
-  void OnDocumentStart(const YAML::Mark& mark) override { starts.push_back(mark); }
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { spend(mark, 1); }
-  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { spend(mark, 1); }
-  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& value) override {
-    spend(mark, 1 + static_cast<long>(value.size()) / kBytesPerUnit);
+std::string problemText(const YamlError& error, long limit) {
+  switch (error.kind) {
+    case YamlError::Kind::TooLarge:
+      return "the scene is too large: its files hold more than " + std::to_string(limit) +
+             " units of YAML nodes and text";
+    case YamlError::Kind::SecondDocument: return "a scene file holds one YAML document; another begins here";
+    default: return error.message;
   }
-  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-    spend(mark, 1);
-  }
-  void OnSequenceEnd() override {}
-  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-    spend(mark, 1);
-  }
-  void OnMapEnd() override {}
-
-  // Thrown to stop the parser: nothing past the budget is worth reading.
-  struct Stop {};
-
- private:
-  static constexpr long kBytesPerUnit = 16;
-  void spend(const YAML::Mark& mark, long units) {
-    budget_ -= units;
-    if (budget_ >= 0) return;
-    overBudget = mark;
-    throw Stop{};
-  }
-  long& budget_;
-};
-
-int markLine(const YAML::Mark& mark) { return mark.is_null() ? 0 : mark.line + 1; }
-
-// Whether the text holds one document at most and fits the budget, which it
-// uses up. Stops at the second document: on some stray text the parser keeps
-// returning empty documents without end.
-bool surveyText(const std::string& text, long& budget, long limit, const FileReport& report) {
-  std::istringstream in(text);
-  YAML::Parser parser(in);
-  DocumentSurvey survey(budget);
-  try {
-    while (survey.starts.size() < 2 && parser.HandleNextDocument(survey)) {
-    }
-  } catch (const DocumentSurvey::Stop&) {
-    report.at(markLine(*survey.overBudget), "the scene is too large: its files hold more than " +
-                                                std::to_string(limit) + " units of YAML nodes and text");
-    return false;
-  }
-  if (survey.starts.size() < 2) return true;
-  report.at(markLine(survey.starts[1]), "a scene file holds one YAML document; another begins here");
-  return false;
 }
 
-// The one document of a file; null for an empty file, nullopt after a problem.
-std::optional<YAML::Node> parseDocument(const std::string& text, long& budget, long limit, const FileReport& report) {
-  try {
-    if (!surveyText(text, budget, limit, report)) return std::nullopt;
-    return YAML::Load(text);
-  } catch (const YAML::DeepRecursion& e) {
-    report.at(markLine(e.mark), "YAML nests too deeply here");
-  } catch (const YAML::Exception& e) {
-    report.at(markLine(e.mark), "YAML syntax: " + e.msg);
-  }
-  return std::nullopt;
+// The one document of a file, its nodes and text paid from budget; nullopt after a problem.
+std::optional<YamlDocument> parseDocument(const std::string& text, long& budget, long limit, const FileReport& report) {
+  YamlError error;
+  std::optional<YamlDocument> document = readYaml(text, budget, error);
+  if (!document) report.at(error.line, problemText(error, limit));
+  return document;
 }
 
 class IncludeReader {
  public:
   IncludeReader(fs::path tree, long sizeLimit, ProblemList& problems)
-      : tree_(std::move(tree)), limit_(sizeLimit * kSurveySlack), budget_(limit_), problems_(problems) {}
+      : tree_(std::move(tree)), limit_(sizeLimit * kReadingSlack), budget_(limit_), problems_(problems) {}
 
   // Files larger than this are refused unread: no scene that fits the limit comes near it.
-  std::uintmax_t maxFileBytes() const { return static_cast<std::uintmax_t>(limit_) * kBytesPerSurveyUnit; }
+  std::uintmax_t maxFileBytes() const { return static_cast<std::uintmax_t>(limit_) * kBytesPerReadUnit; }
   std::string tooLargeFile(std::string_view what) const {
     return std::string(what) + " is too large: more than " + std::to_string(maxFileBytes()) + " bytes";
   }
 
   void read(const std::string& file, const fs::path& path, const std::string& text) {
     const FileReport report(problems_, file);
-    const std::optional<YAML::Node> document = parseDocument(text, budget_, limit_, report);
-    if (!document || document->IsNull()) return;
-    if (!document->IsMap()) {
-      report.at(*document, "a scene file is a map of include, materials, templates, render and objects");
+    std::optional<YamlDocument> document = parseDocument(text, budget_, limit_, report);
+    if (!document || document->root().isNull()) return;
+    const YamlNode& root = document->root();
+    if (!root.isMap()) {
+      report.at(root, "a scene file is a map of include, materials, templates, render and objects");
       return;
     }
-    MapReader top(*document, report.sink());
-    const YAML::Node* include = top.take("include");
-    SceneFilePart part{file, {}, {}, {}, {}};
-    const std::pair<const char*, YAML::Node*> sections[] = {{"materials", &part.materials},
-                                                            {"templates", &part.templates},
-                                                            {"render", &part.render},
-                                                            {"objects", &part.objects}};
+    MapReader top(root, report.sink());
+    const YamlNode* include = top.take("include");
+    SceneFilePart part{file, std::move(*document)};
+    const std::pair<const char*, const YamlNode**> sections[] = {{"materials", &part.materials},
+                                                                 {"templates", &part.templates},
+                                                                 {"render", &part.render},
+                                                                 {"objects", &part.objects}};
     for (const auto& [key, target] : sections)
-      if (const YAML::Node* value = top.take(key)) *target = *value;
+      if (const YamlNode* value = top.take(key)) *target = value;
     top.reportUnknown("at the top of a scene file");
 
     stack_.push_back(identity(path));
@@ -157,29 +107,30 @@ class IncludeReader {
   std::vector<SceneFilePart> take() { return std::move(parts_); }
 
  private:
-  void readIncludes(const YAML::Node& list, const fs::path& from, const FileReport& report) {
-    if (!readable(list, YAML::NodeType::Sequence, report, "include is a list of scene files")) return;
-    for (const YAML::Node& entry : list) readInclude(entry, from, report);
+  void readIncludes(const YamlNode& list, const fs::path& from, const FileReport& report) {
+    if (!readable(list, YamlKind::Sequence, report, "include is a list of scene files")) return;
+    for (const YamlNode& entry : list.items()) readInclude(entry, from, report);
   }
 
-  void readInclude(const YAML::Node& entry, const fs::path& from, const FileReport& report) {
-    if (!entry.IsScalar()) {
+  void readInclude(const YamlNode& entry, const fs::path& from, const FileReport& report) {
+    if (!entry.isScalar()) {
       report.at(entry, "an include is a file name, not " + describeNode(entry));
       return;
     }
+    const std::string name = inQuotes(entry.scalar());
     std::string why;
-    const std::optional<fs::path> path = resolveInside(tree_, from.parent_path(), entry.Scalar(), why);
+    const std::optional<fs::path> path = resolveInside(tree_, from.parent_path(), entry.scalar(), why);
     if (!path) {
-      report.at(entry, "include \"" + entry.Scalar() + "\": " + why);
+      report.at(entry, "include " + name + ": " + why);
       return;
     }
     const fs::path id = identity(*path);
     if (std::find(stack_.begin(), stack_.end(), id) != stack_.end()) {
-      report.at(entry, "include \"" + entry.Scalar() + "\" includes itself in a cycle");
+      report.at(entry, "include " + name + " includes itself in a cycle");
       return;
     }
     if (const auto seen = included_.find(id); seen != included_.end()) {
-      report.at(entry, "include \"" + entry.Scalar() + "\" is already included at " + seen->second);
+      report.at(entry, "include " + name + " is already included at " + seen->second);
       return;
     }
     if (stack_.size() >= kMaxIncludeDepth) {
@@ -189,21 +140,21 @@ class IncludeReader {
     bool tooLarge = false;
     const std::optional<std::string> text = readWholeFile(*path, maxFileBytes(), tooLarge);
     if (tooLarge) {
-      report.at(entry, tooLargeFile("include \"" + entry.Scalar() + "\""));
+      report.at(entry, tooLargeFile("include " + name));
       return;
     }
     if (!text) {
-      report.at(entry, "include \"" + entry.Scalar() + "\": cannot read " + path->string());
+      report.at(entry, "include " + name + ": cannot read " + path->string());
       return;
     }
     included_.emplace(id, report.file() + ":" + std::to_string(lineOf(entry)));
     read(path->string(), *path, *text);
   }
 
-  // The survey counts every node, where the builder counts a list value once:
+  // Reading counts every node, where the builder counts a list value once:
   // it may run ahead of the builder by this factor before it refuses.
-  static constexpr long kSurveySlack = 2;
-  static constexpr std::uintmax_t kBytesPerSurveyUnit = 32;
+  static constexpr long kReadingSlack = 2;
+  static constexpr std::uintmax_t kBytesPerReadUnit = 32;
 
   fs::path tree_;
   long limit_;

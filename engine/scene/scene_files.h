@@ -3,24 +3,24 @@
 // order, the files it includes. Each file adds its part after the parts of
 // the files it includes.
 
-#include <yaml-cpp/yaml.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/yaml_reading.h"
+#include "engine/scene/yaml_tree.h"
 
 namespace engine::scenefile {
 
 // The sections of one scene file; a section the file leaves out is null.
 struct SceneFilePart {
-  std::string file;  // as problems name it
-  YAML::Node materials;
-  YAML::Node templates;
-  YAML::Node render;
-  YAML::Node objects;
+  std::string file;       // as problems name it
+  YamlDocument document;  // holds the sections' nodes
+  const YamlNode* materials = &YamlNode::none();
+  const YamlNode* templates = &YamlNode::none();
+  const YamlNode* render = &YamlNode::none();
+  const YamlNode* objects = &YamlNode::none();
 };
 
 struct TopSceneFile {
@@ -31,7 +31,8 @@ struct TopSceneFile {
 };
 
 // Files far larger than sizeLimit (units, as the scene library counts them) are
-// refused before they are parsed into nodes.
+// refused unread, and the reading of the rest stops once their nodes and text
+// run far over it.
 std::vector<SceneFilePart> readSceneFiles(const TopSceneFile& top, long sizeLimit, ProblemList& problems);
 
 }  // namespace engine::scenefile

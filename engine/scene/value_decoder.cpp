@@ -7,7 +7,7 @@ namespace engine::scenefile {
 namespace {
 
 // An empty reference: nothing written, null, or "".
-bool isEmptyReference(const YAML::Node& node) { return node.IsNull() || (node.IsScalar() && node.Scalar().empty()); }
+bool isEmptyReference(const YamlNode& node) { return node.isNull() || (node.isScalar() && node.scalar().empty()); }
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -24,7 +24,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-bool ValueDecoder::decodeField(const YAML::Node& node, Component& c, const FieldInfo& f) {
+bool ValueDecoder::decodeField(const YamlNode& node, Component& c, const FieldInfo& f) {
   switch (f.type) {
     case FieldType::Bool: return store(node, f.of<bool>(c));
     case FieldType::Int: return store(node, f.of<int>(c));
@@ -65,86 +65,86 @@ bool ValueDecoder::decodeField(const YAML::Node& node, Component& c, const Field
 }
 
 template <class V>
-bool ValueDecoder::store(const YAML::Node& node, V& target) {
+bool ValueDecoder::store(const YamlNode& node, V& target) {
   V value{};
   if (!read(node, value)) return false;
   target = std::move(value);
   return true;
 }
 
-bool ValueDecoder::fail(const YAML::Node& node, const std::string& message) {
+bool ValueDecoder::fail(const YamlNode& node, const std::string& message) {
   report_(lineOf(node), message);
   return false;
 }
 
-bool ValueDecoder::readScalar(const YAML::Node& node, std::string_view expected, std::string& out) {
-  if (!node.IsScalar()) return fail(node, "expected " + std::string(expected) + ", got " + describeNode(node));
-  out = node.Scalar();
+bool ValueDecoder::readScalar(const YamlNode& node, std::string_view expected, std::string& out) {
+  if (!node.isScalar()) return fail(node, "expected " + std::string(expected) + ", got " + describeNode(node));
+  out = node.scalar();
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, bool& out) {
-  const std::optional<bool> value = node.IsScalar() ? parseBool(node.Scalar()) : std::nullopt;
+bool ValueDecoder::read(const YamlNode& node, bool& out) {
+  const std::optional<bool> value = node.isScalar() ? parseBool(node.scalar()) : std::nullopt;
   if (!value) return fail(node, "expected true or false, got " + describeNode(node));
   out = *value;
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, int& out) {
-  const std::optional<int> value = node.IsScalar() ? parseInt(node.Scalar()) : std::nullopt;
+bool ValueDecoder::read(const YamlNode& node, int& out) {
+  const std::optional<int> value = node.isScalar() ? parseInt(node.scalar()) : std::nullopt;
   if (!value) return fail(node, "expected an integer, got " + describeNode(node));
   out = *value;
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, float& out) {
-  const std::optional<float> value = node.IsScalar() ? parseFloat(node.Scalar()) : std::nullopt;
+bool ValueDecoder::read(const YamlNode& node, float& out) {
+  const std::optional<float> value = node.isScalar() ? parseFloat(node.scalar()) : std::nullopt;
   if (!value) return fail(node, "expected a number, got " + describeNode(node));
   out = *value;
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, std::string& out) {
-  if (node.IsNull()) {
+bool ValueDecoder::read(const YamlNode& node, std::string& out) {
+  if (node.isNull()) {
     out.clear();
     return true;
   }
   return readScalar(node, "text", out);
 }
 
-bool ValueDecoder::readNumbers(const YAML::Node& node, float* out, std::size_t count, std::string_view expected) {
-  if (!node.IsSequence() || node.size() != count)
+bool ValueDecoder::readNumbers(const YamlNode& node, float* out, std::size_t count, std::string_view expected) {
+  if (!node.isSequence() || node.size() != count)
     return fail(node, "expected " + std::string(expected) + ", got " + describeNode(node));
   bool ok = true;
   for (std::size_t i = 0; i < count; ++i) ok = read(node[i], out[i]) && ok;
   return ok;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, Vec2& out) {
+bool ValueDecoder::read(const YamlNode& node, Vec2& out) {
   float v[2] = {};
   if (!readNumbers(node, v, 2, "a list of 2 numbers")) return false;
   out = Vec2(v[0], v[1]);
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, Vec3& out) {
+bool ValueDecoder::read(const YamlNode& node, Vec3& out) {
   float v[3] = {};
   if (!readNumbers(node, v, 3, "a list of 3 numbers")) return false;
   out = Vec3(v[0], v[1], v[2]);
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, Color& out) {
-  if (node.IsScalar()) return readHexColor(node, out);
+bool ValueDecoder::read(const YamlNode& node, Color& out) {
+  if (node.isScalar()) return readHexColor(node, out);
   float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-  const std::size_t count = node.IsSequence() && node.size() == 3 ? 3 : 4;
+  const std::size_t count = node.isSequence() && node.size() == 3 ? 3 : 4;
   if (!readNumbers(node, v, count, "a colour [r, g, b, a] or \"#RRGGBBAA\"")) return false;
   out = Color(v[0], v[1], v[2], v[3]);
   return true;
 }
 
-bool ValueDecoder::readHexColor(const YAML::Node& node, Color& out) {
-  const std::string& text = node.Scalar();
+bool ValueDecoder::readHexColor(const YamlNode& node, Color& out) {
+  const std::string_view text = node.scalar();
   const bool shaped = (text.size() == 7 || text.size() == 9) && text.front() == '#';
   float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   for (std::size_t i = 0; shaped && 1 + 2 * i < text.size(); ++i) {
@@ -159,14 +159,14 @@ bool ValueDecoder::readHexColor(const YAML::Node& node, Color& out) {
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, ObjectRef& out) {
+bool ValueDecoder::read(const YamlNode& node, ObjectRef& out) {
   if (isEmptyReference(node)) {
     out = nullptr;
     return true;
   }
-  if (node.IsMap()) {
+  if (node.isMap()) {
     MapReader map(node, report_);
-    const YAML::Node* name = map.take("template");
+    const YamlNode* name = map.take("template");
     const bool clean = map.clean() && map.reportUnknown("in a template reference");
     std::string templateName;
     if (!name) return fail(node, "expected {template: Name}");
@@ -188,7 +188,7 @@ bool ValueDecoder::read(const YAML::Node& node, ObjectRef& out) {
 }
 
 template <class Ref, class Find>
-bool ValueDecoder::readNamed(const YAML::Node& node, Ref& out, std::string_view what, Find find) {
+bool ValueDecoder::readNamed(const YamlNode& node, Ref& out, std::string_view what, Find find) {
   if (isEmptyReference(node)) {
     out = nullptr;
     return true;
@@ -201,7 +201,7 @@ bool ValueDecoder::readNamed(const YAML::Node& node, Ref& out, std::string_view 
   return true;
 }
 
-bool ValueDecoder::read(const YAML::Node& node, MaterialRef& out) {
+bool ValueDecoder::read(const YamlNode& node, MaterialRef& out) {
   return readNamed(node, out, "material", [this](const std::string& name, std::string& why) {
     MaterialRef found = names_.material(name);
     if (!found) why = "no material of that name in the scene";
@@ -209,23 +209,23 @@ bool ValueDecoder::read(const YAML::Node& node, MaterialRef& out) {
   });
 }
 
-bool ValueDecoder::read(const YAML::Node& node, PictureRef& out) {
+bool ValueDecoder::read(const YamlNode& node, PictureRef& out) {
   return readNamed(node, out, "picture",
                    [this](const std::string& name, std::string& why) { return names_.picture(name, why); });
 }
 
-bool ValueDecoder::read(const YAML::Node& node, SoundRef& out) {
+bool ValueDecoder::read(const YamlNode& node, SoundRef& out) {
   return readNamed(node, out, "sound",
                    [this](const std::string& name, std::string& why) { return names_.sound(name, why); });
 }
 
-bool ValueDecoder::read(const YAML::Node& node, MethodBinding& out) {
-  if (!node.IsMap()) return fail(node, "expected a binding {target, type, method, arg}, got " + describeNode(node));
+bool ValueDecoder::read(const YamlNode& node, MethodBinding& out) {
+  if (!node.isMap()) return fail(node, "expected a binding {target, type, method, arg}, got " + describeNode(node));
   MapReader map(node, report_);
-  const YAML::Node* target = map.take("target");
-  const YAML::Node* type = map.take("type");
-  const YAML::Node* method = map.take("method");
-  const YAML::Node* arg = map.take("arg");
+  const YamlNode* target = map.take("target");
+  const YamlNode* type = map.take("type");
+  const YamlNode* method = map.take("method");
+  const YamlNode* arg = map.take("arg");
   if (!map.clean() || !map.reportUnknown("in a binding")) return false;
   if (!target || !type || !method) return fail(node, "a binding needs target, type and method");
 
@@ -248,13 +248,12 @@ bool ValueDecoder::read(const YAML::Node& node, MethodBinding& out) {
   return true;
 }
 
-bool ValueDecoder::readArg(const YAML::Node* node, const YAML::Node& binding, const MethodInfo& method,
-                           MethodArg& out) {
+bool ValueDecoder::readArg(const YamlNode* node, const YamlNode& binding, const MethodInfo& method, MethodArg& out) {
   static constexpr const char* kNeeds[] = {"no argument", "an integer argument", "a number argument",
                                            "a text argument"};
   const bool wantsArg = method.arg != ArgKind::None;
   if (wantsArg != (node != nullptr)) {
-    const YAML::Node& at = node ? *node : binding;
+    const YamlNode& at = node ? *node : binding;
     return fail(at, method.name + " takes " + kNeeds[static_cast<int>(method.arg)]);
   }
   switch (method.arg) {
@@ -267,21 +266,21 @@ bool ValueDecoder::readArg(const YAML::Node* node, const YAML::Node& binding, co
 }
 
 template <class V>
-bool ValueDecoder::read(const YAML::Node& node, std::vector<V>& out) {
+bool ValueDecoder::read(const YamlNode& node, std::vector<V>& out) {
   out.clear();
-  if (node.IsNull()) return true;
-  if (!node.IsSequence()) return fail(node, "expected a list, got " + describeNode(node));
+  if (node.isNull()) return true;
+  if (!node.isSequence()) return fail(node, "expected a list, got " + describeNode(node));
   bool ok = true;
   out.resize(node.size());
   std::size_t i = 0;
-  for (const YAML::Node& element : node) ok = read(element, out[i++]) && ok;
+  for (const YamlNode& element : node.items()) ok = read(element, out[i++]) && ok;
   return ok;
 }
 
-bool ValueDecoder::readEnum(const YAML::Node& node, const std::vector<std::string>& names, int& out) {
-  if (node.IsScalar()) {
+bool ValueDecoder::readEnum(const YamlNode& node, const std::vector<std::string>& names, int& out) {
+  if (node.isScalar()) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i] != node.Scalar()) continue;
+      if (names[i] != node.scalar()) continue;
       out = static_cast<int>(i);
       return true;
     }
@@ -289,7 +288,7 @@ bool ValueDecoder::readEnum(const YAML::Node& node, const std::vector<std::strin
   return fail(node, "expected one of " + joined(names) + "; got " + describeNode(node));
 }
 
-bool ValueDecoder::readComponent(const YAML::Node& node, std::type_index type, AnyComponentRef& out) {
+bool ValueDecoder::readComponent(const YamlNode& node, std::type_index type, AnyComponentRef& out) {
   ObjectRef object;
   if (!read(node, object)) return false;
   if (!object) {
@@ -304,15 +303,15 @@ bool ValueDecoder::readComponent(const YAML::Node& node, std::type_index type, A
   return true;
 }
 
-template bool ValueDecoder::read(const YAML::Node&, std::vector<int>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<float>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<std::string>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<Vec2>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<Vec3>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<ObjectRef>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<MaterialRef>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<PictureRef>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<SoundRef>&);
-template bool ValueDecoder::read(const YAML::Node&, std::vector<MethodBinding>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<int>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<float>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<std::string>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<Vec2>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<Vec3>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<ObjectRef>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<MaterialRef>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<PictureRef>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<SoundRef>&);
+template bool ValueDecoder::read(const YamlNode&, std::vector<MethodBinding>&);
 
 }  // namespace engine::scenefile

@@ -4,8 +4,6 @@
 // materials, pictures, sounds) are resolved through ValueNames, so the loader
 // and a live scene can answer them each in their own way.
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,37 +33,37 @@ class ValueDecoder {
 
   // Stores the node's value in the field; leaves it as it was and reports when
   // the node does not fit.
-  bool decodeField(const YAML::Node& node, Component& component, const FieldInfo& field);
+  bool decodeField(const YamlNode& node, Component& component, const FieldInfo& field);
 
-  bool read(const YAML::Node& node, bool& out);
-  bool read(const YAML::Node& node, int& out);
-  bool read(const YAML::Node& node, float& out);
-  bool read(const YAML::Node& node, std::string& out);
-  bool read(const YAML::Node& node, Vec2& out);
-  bool read(const YAML::Node& node, Vec3& out);
-  bool read(const YAML::Node& node, Color& out);
-  bool read(const YAML::Node& node, ObjectRef& out);
-  bool read(const YAML::Node& node, MaterialRef& out);
-  bool read(const YAML::Node& node, PictureRef& out);
-  bool read(const YAML::Node& node, SoundRef& out);
-  bool read(const YAML::Node& node, MethodBinding& out);
+  bool read(const YamlNode& node, bool& out);
+  bool read(const YamlNode& node, int& out);
+  bool read(const YamlNode& node, float& out);
+  bool read(const YamlNode& node, std::string& out);
+  bool read(const YamlNode& node, Vec2& out);
+  bool read(const YamlNode& node, Vec3& out);
+  bool read(const YamlNode& node, Color& out);
+  bool read(const YamlNode& node, ObjectRef& out);
+  bool read(const YamlNode& node, MaterialRef& out);
+  bool read(const YamlNode& node, PictureRef& out);
+  bool read(const YamlNode& node, SoundRef& out);
+  bool read(const YamlNode& node, MethodBinding& out);
   template <class V>
-  bool read(const YAML::Node& node, std::vector<V>& out);
+  bool read(const YamlNode& node, std::vector<V>& out);
 
-  bool readEnum(const YAML::Node& node, const std::vector<std::string>& names, int& out);
-  bool readComponent(const YAML::Node& node, std::type_index type, AnyComponentRef& out);
+  bool readEnum(const YamlNode& node, const std::vector<std::string>& names, int& out);
+  bool readComponent(const YamlNode& node, std::type_index type, AnyComponentRef& out);
 
  private:
   template <class V>
-  bool store(const YAML::Node& node, V& target);
+  bool store(const YamlNode& node, V& target);
   template <class Ref, class Find>
-  bool readNamed(const YAML::Node& node, Ref& out, std::string_view what, Find find);
-  bool fail(const YAML::Node& node, const std::string& message);
-  bool readScalar(const YAML::Node& node, std::string_view expected, std::string& out);
-  bool readNumbers(const YAML::Node& node, float* out, std::size_t count, std::string_view expected);
-  bool readHexColor(const YAML::Node& node, Color& out);
-  Object* objectNamed(const YAML::Node& node, bool& ok);
-  bool readArg(const YAML::Node* node, const YAML::Node& binding, const MethodInfo& method, MethodArg& out);
+  bool readNamed(const YamlNode& node, Ref& out, std::string_view what, Find find);
+  bool fail(const YamlNode& node, const std::string& message);
+  bool readScalar(const YamlNode& node, std::string_view expected, std::string& out);
+  bool readNumbers(const YamlNode& node, float* out, std::size_t count, std::string_view expected);
+  bool readHexColor(const YamlNode& node, Color& out);
+  Object* objectNamed(const YamlNode& node, bool& ok);
+  bool readArg(const YamlNode* node, const YamlNode& binding, const MethodInfo& method, MethodArg& out);
 
   ValueNames& names_;
   LineReport report_;

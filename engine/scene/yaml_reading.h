@@ -1,9 +1,7 @@
 #pragma once
-// Small pieces for reading scene YAML without letting yaml-cpp throw: node
-// lines, scalar parsing that rejects what does not fit exactly, problem
-// reporting with file and line, and a map reader that notices unknown keys.
-
-#include <yaml-cpp/yaml.h>
+// Small pieces for reading scene YAML: node descriptions, scalar parsing that
+// rejects what does not fit exactly, problem reporting with file and line, and
+// a map reader that notices unknown keys.
 
 #include <functional>
 #include <optional>
@@ -14,21 +12,19 @@
 #include <vector>
 
 #include "engine/core/scene_source.h"
+#include "engine/scene/yaml_tree.h"
 
 namespace engine::scenefile {
 
-// The 1-based line of the node, 0 when yaml-cpp knows none.
-int lineOf(const YAML::Node& node);
+// The 1-based line of the node, 0 when it has no place in a file.
+inline int lineOf(const YamlNode& node) { return node.line(); }
 // "a list", "a map", "nothing" or the quoted text, for messages.
-std::string describeNode(const YAML::Node& node);
+std::string describeNode(const YamlNode& node);
 
 // Takes a problem at a 1-based line (0: unknown).
 using LineReport = std::function<void(int line, const std::string& message)>;
 
 std::string inQuotes(std::string_view text);
-
-// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(std::string_view text);
 
 std::optional<bool> parseBool(std::string_view text);
 std::optional<int> parseInt(std::string_view text);
@@ -58,7 +54,7 @@ class FileReport {
   FileReport(ProblemList& problems, std::string file) : problems_(&problems), file_(std::move(file)) {}
 
   void at(int line, std::string message) const { problems_->add({file_, line, std::move(message)}); }
-  void at(const YAML::Node& node, std::string message) const { at(lineOf(node), std::move(message)); }
+  void at(const YamlNode& node, std::string message) const { at(lineOf(node), std::move(message)); }
   LineReport sink() const {
     return [copy = *this](int line, const std::string& message) { copy.at(line, message); };
   }
@@ -71,23 +67,23 @@ class FileReport {
 
 // Whether node is of the kind there is something to read in: false for null,
 // and false with "<shape>" reported for any other kind.
-bool readable(const YAML::Node& node, YAML::NodeType::value kind, const FileReport& report, std::string_view shape);
+bool readable(const YamlNode& node, YamlKind kind, const FileReport& report, std::string_view shape);
 
 // The entries of one YAML map, read once. Keys that are not names and keys
 // given twice are reported on construction; keys nobody took by reportUnknown.
 class MapReader {
  public:
   struct Entry {
-    std::string key;
+    std::string_view key;  // held by the map's document
     int keyLine = 0;
-    YAML::Node value;
+    const YamlNode* value = nullptr;
     bool taken = false;
   };
 
-  MapReader(const YAML::Node& map, LineReport report);
+  MapReader(const YamlNode& map, LineReport report);
 
   // The value of key, or nullptr when the map lacks it.
-  const YAML::Node* take(std::string_view key);
+  const YamlNode* take(std::string_view key);
   bool has(std::string_view key) const;
   // The entries nobody took, in file order; they count as taken afterwards.
   std::vector<Entry*> takeRest();

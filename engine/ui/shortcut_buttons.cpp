@@ -29,16 +29,20 @@ bool uncovered(const Scene& scene, const Object& button) {
 
 }  // namespace
 
-bool clickFirstShown(const Scene& scene, const std::vector<Object*>& buttons) {
-  for (Object* button : buttons) {
-    const Button* b = button ? button->getComponent<Button>() : nullptr;
-    if (!b || !b->clickable() || !uncovered(scene, *button)) continue;
-    return clickButton(*button);
-  }
-  return false;
+bool buttonShown(const Scene& scene, const Object& button) {
+  const Button* b = button.getComponent<Button>();
+  return b && b->clickable() && uncovered(scene, button);
 }
 
-bool pressShortcut(const ShortcutButtons& buttons, Shortcut shortcut, Scene& scene) {
+Object* clickFirstShown(const Scene& scene, const std::vector<Object*>& buttons) {
+  for (Object* button : buttons) {
+    if (!button || !buttonShown(scene, *button)) continue;
+    return clickButton(*button) ? button : nullptr;
+  }
+  return nullptr;
+}
+
+Object* pressShortcut(const ShortcutButtons& buttons, Shortcut shortcut, Scene& scene) {
   return clickFirstShown(scene, buttons.buttonsFor(shortcut, scene));
 }
 

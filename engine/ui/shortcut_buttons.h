@@ -25,10 +25,13 @@ class ShortcutButtons {
   virtual std::vector<Object*> buttonsFor(Shortcut shortcut, const Scene& scene) const = 0;
 };
 
-// Clicks the first button that a click at its middle would reach; whether one was.
-bool clickFirstShown(const Scene& scene, const std::vector<Object*>& buttons);
+// The button is shown and interactable, and a click at its middle would reach it.
+bool buttonShown(const Scene& scene, const Object& button);
 
-// Presses the shortcut in the scene; whether a button was clicked.
-bool pressShortcut(const ShortcutButtons& buttons, Shortcut shortcut, Scene& scene);
+// Clicks the first button that is shown; the one clicked, or nullptr.
+Object* clickFirstShown(const Scene& scene, const std::vector<Object*>& buttons);
+
+// Presses the shortcut in the scene; the button clicked, or nullptr.
+Object* pressShortcut(const ShortcutButtons& buttons, Shortcut shortcut, Scene& scene);
 
 }  // namespace engine

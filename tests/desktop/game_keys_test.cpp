@@ -22,7 +22,6 @@ using namespace engine::desktop;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr int kElevatorRoom = 13;
 
 template <class T>
@@ -71,7 +70,7 @@ class GameKeysTest : public ::testing::Test {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) game->step(kStep);
+    for (int i = 0; i < n; ++i) game->step();
   }
   // The key goes down, then the game runs until any glide it started has ended.
   void press(SDL_Keycode code) {

@@ -10,9 +10,27 @@ namespace {
 ParsedOptions parse(const std::vector<std::string>& args) { return parseOptions(args); }
 
 TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
-  const auto p = parse({"--data-dir", "/tmp/save", "--windowed=540x960", "--ads", "no-fill", "--screenshot", "a.png",
-                        "--frames=7", "--script", "s.scn", "--scenes", "fixture", "--assets=shared", "--frame-stats",
-                        "120", "--demo", "--scene=MainScene", "--shadows", "off"});
+  const auto p = parse({"--data-dir",
+                        "/tmp/save",
+                        "--windowed=540x960",
+                        "--ads",
+                        "no-fill",
+                        "--screenshot",
+                        "a.png",
+                        "--frames=7",
+                        "--script",
+                        "s.scn",
+                        "--scenes",
+                        "fixture",
+                        "--assets=shared",
+                        "--frame-stats",
+                        "120",
+                        "--demo",
+                        "--scene=MainScene",
+                        "--shadows",
+                        "off",
+                        "--record",
+                        "session.scn"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.dataDir, "/tmp/save");
   ASSERT_TRUE(p.options.windowed);
@@ -28,6 +46,7 @@ TEST(DesktopOptions, ReadsEveryOptionWithSpaceOrEquals) {
   EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.scene, "MainScene");
   EXPECT_FALSE(p.options.shadows);
+  EXPECT_EQ(p.options.record, "session.scn");
 }
 
 TEST(DesktopOptions, DefaultsFillAdsAndOneFrame) {

@@ -19,6 +19,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
+#include "tests/desktop/sdl_input.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -76,7 +77,7 @@ class DesktopWindowTest : public ::testing::Test {
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      game->step(kStep);
+      game->step();
       game->draw();
       if (i + 1 < n) game->present();
     }
@@ -90,25 +91,7 @@ class DesktopWindowTest : public ::testing::Test {
   }
   DemoTapCounter& counter() { return *scene().findByPath("/DemoController")->getComponent<DemoTapCounter>(); }
 
-  // The window point (as mouse events count) over a canvas point.
-  SDL_Point windowPoint(Vec2 canvas) {
-    DesktopWindow& w = game->window();
-    const Viewport v = w.viewport();
-    const float px = static_cast<float>(v.x) + canvas.x * v.scale();
-    const float py = static_cast<float>(w.drawableHeight()) - (static_cast<float>(v.y) + canvas.y * v.scale());
-    return SDL_Point{static_cast<int>(px / w.pixelRatio()), static_cast<int>(py / w.pixelRatio())};
-  }
-
-  void mouse(Uint32 type, Vec2 canvas) {
-    const SDL_Point at = windowPoint(canvas);
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-  }
+  void mouse(Uint32 type, Vec2 canvas) { desktoptest::pushMouse(game->window(), type, canvas); }
 
   void click(Vec2 canvas) {
     mouse(SDL_MOUSEBUTTONDOWN, canvas);
@@ -117,11 +100,8 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   void key(SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = code;
-    SDL_PushEvent(&e);
-    game->step(kStep);
+    desktoptest::pushKey(code);
+    game->step();
   }
 
   Vec2 onScreen(const char* objectName) {
@@ -242,7 +222,7 @@ TEST_F(DesktopWindowTest, AClickOnTheButtonFiresItsBindingAndNotTheSceneBehind) 
 TEST_F(DesktopWindowTest, ADragIsATouchButNoClick) {
   const Vec2 from = onScreen("Orb");
   mouse(SDL_MOUSEBUTTONDOWN, from);
-  game->step(kStep);
+  game->step();
   // During the frame after the press the pointer reads as pressed at its point.
   EXPECT_TRUE(game->engine().pointer().isDown());
   mouse(SDL_MOUSEBUTTONUP, from + Vec2(200, 0));
@@ -265,15 +245,15 @@ TEST_F(DesktopWindowTest, ThePointerReportsThePressForOneFrame) {
     }
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
-  game->step(kStep);
+  game->step();
   EXPECT_TRUE(watch.sawPress);
   EXPECT_NEAR(watch.where.x, at.x, 3.0f);
   EXPECT_NEAR(watch.where.y, at.y, 3.0f);
   watch.sawPress = false;
-  game->step(kStep);
+  game->step();
   EXPECT_FALSE(watch.sawPress);
   mouse(SDL_MOUSEBUTTONUP, at);
-  game->step(kStep);
+  game->step();
 }
 
 TEST_F(DesktopWindowTest, TheRoomMusicPlaysWhileItsObjectIsActive) {
@@ -304,7 +284,7 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyForOneFrameAndDoesNotQuit) {
   };
   Watch& watch = scene().createObject("Watch").addComponent<Watch>();
   key(SDLK_ESCAPE);
-  game->step(kStep);
+  game->step();
   EXPECT_EQ(watch.backs, 1);
   EXPECT_EQ(game->engine().device().platform(), Platform::Desktop);
   EXPECT_FALSE(game->quitting());
@@ -315,7 +295,7 @@ TEST_F(DesktopWindowTest, AFullScreenAdTakesTheClicksUntilClosed) {
   std::shared_ptr<RewardedAd> video;
   ads.loadRewarded("unit", {},
                    [&](std::shared_ptr<RewardedAd> ad, const std::optional<AdError>&) { video = std::move(ad); });
-  for (int i = 0; i < 60 && !video; ++i) game->step(kStep);
+  for (int i = 0; i < 60 && !video; ++i) game->step();
   ASSERT_TRUE(video);
   bool rewarded = false;
   video->show([&] { rewarded = true; });
@@ -337,7 +317,7 @@ TEST_F(DesktopWindowTest, VibrationShakesTheViewBriefly) {
   DesktopDevice& device = game->device();
   EXPECT_TRUE(device.shaking());
   const int steps = static_cast<int>(std::ceil(DesktopDevice::kShakeSeconds / kStep)) + 1;
-  for (int i = 0; i < steps; ++i) game->step(kStep);
+  for (int i = 0; i < steps; ++i) game->step();
   EXPECT_FALSE(device.shaking());
 }
 

@@ -474,6 +474,30 @@ TEST_F(ScenarioRunnerTest, EachScriptGetsAFreshEngineAndStore) {
   EXPECT_EQ(out.str(), "one.scn: passed (0 frames)\ntwo.scn: passed (0 frames)\n");
 }
 
+// A restart inside a script: a fresh engine on the same store, with no scene
+// until one loads, and sounds, log lines and vibrations counted afresh.
+TEST_F(ScenarioRunnerTest, ARestartStartsAFreshEngineOnTheSameStore) {
+  EXPECT_TRUE(run(R"(store k 1
+load Sample
+frames 1
+tap Box
+expect field Box Beeper count 1
+restart
+expect store k 1
+expect no-log "ready"
+expect no-sound beep
+expect vibrations 0
+expect no-music
+load Sample
+frames 1
+expect field Box Beeper count 0
+expect log "ready"
+)")) << err.str();
+  EXPECT_EQ(out.str(), "t.scn: passed (2 frames)\n");
+  EXPECT_FALSE(run("load Sample\nrestart\ntap Box"));
+  EXPECT_EQ(err.str(), "t.scn:3: expected a loaded scene, found none (load one first)\n");
+}
+
 TEST_F(ScenarioRunnerTest, AStoreThatCannotBeOpenedFailsTheScript) {
   int opened = 0;
   opener = [&](std::vector<std::string>& messages) -> std::unique_ptr<PreferenceStore> {

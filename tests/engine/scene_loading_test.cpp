@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -177,6 +179,33 @@ TEST_F(SceneFieldNotationTest, EveryFieldKindReadsItsNotation) {
   EXPECT_EQ(std::filesystem::path(g.cue->path).filename(), "door.ogg");
   EXPECT_EQ(std::filesystem::path(g.cues[0]->path).filename(), "se01.wav");
   EXPECT_EQ(g.icons[0], g.icon);  // one picture per name
+}
+
+// Bytes that YAML does not allow in its text (not UTF-8, control characters)
+// are taken as they are, also past a zero byte, and print back the same.
+TEST_F(SceneFieldNotationTest, TextThatIsNotYamlTextReachesTheFieldsByteForByte) {
+  const std::string texts[] = {
+      std::string("a\0b", 3),  "a\x01-b", "a\x7f", "a\xff\xfe-b", "Ke\xc3(y", "a\xc2\x80-b", "\xef\xbf\xbe",
+      "\xf4\x8f\xbe\x80 \xff",  // the top of plane 16 beside a stray byte
+  };
+  for (const std::string& text : texts) {
+    const std::string yaml = "objects:\n  - name: A\n    components:\n      - type: Gadget\n        label: a" + text +
+                             "\n        words: [\"" + text + "\"]\n";
+    std::unique_ptr<Scene> loaded = loadText(yaml);
+    ASSERT_NE(loaded, nullptr) << text << "\n" << problemText();
+    Gadget& g = gadgetAt(*loaded, "/A");
+    EXPECT_EQ(g.label, "a" + text);
+    ASSERT_EQ(g.words.size(), 1u) << text;
+    EXPECT_EQ(g.words[0], text);
+    const FieldInfo& words = *g.classInfo().field("words");
+    const std::string printed = fieldToText(g, words);
+    std::string error;
+    g.words.clear();
+    EXPECT_TRUE(setFieldFromText(*loaded, g, words, printed, error)) << printed << ": " << error;
+    EXPECT_EQ(g.words, std::vector<std::string>{text}) << printed;
+  }
+  loadText(std::string("objects: []\n") + '\0' + "objekts: []\n");
+  EXPECT_THAT(problemText(), ::testing::HasSubstr("test.yaml:2: unknown key"));
 }
 
 }  // namespace
