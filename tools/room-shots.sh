@@ -30,5 +30,6 @@ shoot() {
 }
 export -f shoot
 export bin doors out
+# shellcheck disable=SC2016  # the inner shell expands its own arguments
 for room in "${rooms[@]}"; do for view in 0 1 2 3; do echo "$room $view"; done; done |
   xargs -P "${ZEPH_JOBS:-4}" -n 2 bash -c 'shoot "$0" "$1"'
