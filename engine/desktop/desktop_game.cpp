@@ -251,7 +251,7 @@ std::string DesktopGame::writeReport() {
   if (reportDir_.empty()) return "";
   std::error_code ec;
   std::filesystem::create_directories(reportDir_, ec);
-  const std::string path = reportPath(reportDir_).string();
+  std::string path = reportPath(reportDir_).string();
   std::string error;
   if (!writeRecording(path, error)) {
     engine_->log().error(error);

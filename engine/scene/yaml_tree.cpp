@@ -280,7 +280,9 @@ class YamlTreeBuilder {
 
   template <class T>
   T* allocate(std::size_t count) {
-    return static_cast<T*>(document_.arena_->allocate(count * sizeof(T), alignof(T)));
+    // T may itself be a pointer type (the arena holds lists of node pointers).
+    return static_cast<T*>(
+        document_.arena_->allocate(count * sizeof(T), alignof(T)));  // NOLINT(bugprone-sizeof-expression)
   }
 
   const YamlNode* node(YamlKind kind, const yaml_mark_t& mark, const void* data, std::size_t count) {
