@@ -16,6 +16,7 @@
 #include "game/inventory/item_get.h"
 #include "game/inventory/item_id.h"
 #include "game/locks/lock_components.h"
+#include "game/navigation/door_scene_rules.h"
 #include "game/navigation/ev_controller.h"
 #include "game/navigation/item_zoom.h"
 #include "game/navigation/main_camera_controller.h"
@@ -102,6 +103,7 @@ void addGameSceneRules(engine::SceneLibrary& library) {
   library.addRule(checkElevatorCount);
   library.addRule(checkInventoryScene);
   addLockSceneRules(library);
+  library.addRule(checkDoorways);
   addTileBoardSceneRules(library);
   ads::addAdSceneRules(library);
   addFinaleSceneRules(library);

@@ -280,7 +280,7 @@ class YamlTreeBuilder {
 
   template <class T>
   T* allocate(std::size_t count) {
-    // T may itself be a pointer (a node's children): its own size is the one meant.
+    // T may itself be a pointer type (the arena holds lists of node pointers).
     return static_cast<T*>(
         document_.arena_->allocate(count * sizeof(T), alignof(T)));  // NOLINT(bugprone-sizeof-expression)
   }

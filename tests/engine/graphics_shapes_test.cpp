@@ -215,9 +215,9 @@ TEST(GeneratedShapes, ALatheHasTwoRingsPerProfileEdgeAndADiscPerOpenEnd) {
     int segments;
     std::size_t vertices;
   } cases[] = {
-      {kUrn, 16, 170},                                // both ends on the axis: 5 edges, 2 rings of 17
-      {{{0.3f, 0}, {0.3f, 2}}, 24, 2 * 25 + 2 * 26},  // a closed cylinder
-      {{{0, 0}, {0.3f, 0.5f}, {0.1f, 1}}, 8, 2 * 2 * 9 + 10},
+      {kUrn, 16, 170},                             // 5 edges x 2 rings x 17; both ends on the axis
+      {{{0.3f, 0}, {0.3f, 2}}, 24, 102},           // 2 x 25, and two discs of 26: a closed cylinder
+      {{{0, 0}, {0.3f, 0.5f}, {0.1f, 1}}, 8, 46},  // 2 x 2 x 9, and one disc of 10
   };
   for (const auto& c : cases) {
     const MeshData mesh = buildShape(Shape::Lathe, lathe(c.profile, c.segments));

@@ -18,7 +18,7 @@ sleep 2
 # window y = (1920 - canvas y) / 4.
 xdotool mousemove --window "$window" 135 262 click 1   # the title's New Game (540, 870)
 sleep 2
-xdotool mousemove --window "$window" 252 240 click 1   # turn right (1010, 960)
+xdotool mousemove --window "$window" 189 412 click 1   # turn right (755, 270)
 sleep 1.5
 xdotool windowfocus --sync "$window" key Right
 sleep 1.5
