@@ -11,11 +11,6 @@ add_scenarios_in_every_order(main ${MAIN_SCRIPTS} SCRIPTS ${MAIN_SCENARIOS}
   RUN SCENES ${ZEPH_SOURCE_DIR}/scenes ASSETS ${ZEPH_SOURCE_DIR}/assets --quiet)
 
 # The desktop game shows every room: the walk played visibly, in the game's own scenes.
-if(DESKTOP_PLAY)
-  add_test(NAME main_desktop_walk_through
-    COMMAND ${DESKTOP_PLAY} ${MAIN_SCRIPTS}/walk_through.scn --scenes ${ZEPH_SOURCE_DIR}/scenes)
-  set_tests_properties(main_desktop_walk_through PROPERTIES
-    PASS_REGULAR_EXPRESSION "walk_through.scn: passed"
-    ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}"
-    TIMEOUT 600)
-endif()
+add_window_test(main_desktop_walk_through
+  COMMAND ${DESKTOP_PLAY} ${MAIN_SCRIPTS}/walk_through.scn --scenes ${ZEPH_SOURCE_DIR}/scenes
+  PASS "walk_through.scn: passed" TIMEOUT 600)

@@ -12,15 +12,7 @@ gtest_discover_tests(phone_unit_tests DISCOVERY_TIMEOUT 60
 # The window's OpenGL flavours, under the virtual display.
 add_executable(phone_window_tests ${PHONE_TEST_DIR}/gl_window_test.cpp)
 target_link_libraries(phone_window_tests PRIVATE zeph_desktop GTest::gtest GTest::gtest_main)
-if(XVFB_RUN)
-  add_test(NAME phone_window_tests
-    COMMAND ${XVFB} sh -c "\"$0\" 2>&1; echo \"exit status $?\"" $<TARGET_FILE:phone_window_tests>)
-  set_tests_properties(phone_window_tests PROPERTIES
-    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\].*exit status 0"
-    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]"
-    ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop/lsan.supp"
-    TIMEOUT 300)
-endif()
+add_window_test(phone_window_tests GTEST phone_window_tests)
 
 add_test(NAME file_access_through_one_place COMMAND ${ZEPH_SOURCE_DIR}/tools/check-file-access.sh)
 
@@ -40,25 +32,19 @@ add_scenario_test(phone_background_flushes_the_store ${PHONE_SCRIPTS}/background
 # OpenGL ES 3.0 (Mesa's, under the virtual display) agree.
 add_executable(screenshot_diff ${PHONE_TEST_DIR}/screenshot_diff.cpp)
 target_link_libraries(screenshot_diff PRIVATE zeph_desktop)
-if(XVFB_RUN)
-  set(PHONE_FRAMES_OpeningScene 60 --scene OpeningScene)
-  set(PHONE_FRAMES_MainScene 90 --scene MainScene)
-  set(PHONE_FRAMES_LookRoom 3 --scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/look --scene LookRoom)
-  set(PHONE_FRAMES_LampRoom 3 --scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/phone --scene LampRoom)
-  foreach(scene OpeningScene MainScene LookRoom LampRoom)
-    add_test(NAME phone_gles_matches_gl_${scene}
-      COMMAND ${XVFB} sh -c "\"$0\" \"$@\" 2>&1; echo \"exit status $?\"" ${PHONE_TEST_DIR}/compare_contexts.sh
-              $<TARGET_FILE:zephtara> $<TARGET_FILE:screenshot_diff> ${CMAKE_CURRENT_BINARY_DIR}/gles-screenshots/${scene}
-              ${PHONE_FRAMES_${scene}})
-    set_tests_properties(phone_gles_matches_gl_${scene} PROPERTIES
-      PASS_REGULAR_EXPRESSION "drawing with OpenGL ES 3.*of the pixels beyond.*exit status 0"
-      ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
-  endforeach()
-  # Played on OpenGL ES: from the title into the game scene, by the player's taps.
-  add_test(NAME phone_gles_plays_from_title
-    COMMAND ${XVFB} $<TARGET_FILE:zephtara> --gles --windowed 270x480 --scenes ${ZEPH_SOURCE_DIR}/scenes
-            --script ${CMAKE_CURRENT_LIST_DIR}/scenarios/main/from_title.scn)
-  set_tests_properties(phone_gles_plays_from_title PROPERTIES
-    PASS_REGULAR_EXPRESSION "drawing with OpenGL ES 3.*from_title.scn: passed"
-    ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}" TIMEOUT 300)
-endif()
+set(PHONE_FRAMES_OpeningScene 60 --scene OpeningScene)
+set(PHONE_FRAMES_MainScene 90 --scene MainScene)
+set(PHONE_FRAMES_LookRoom 3 --scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/look --scene LookRoom)
+set(PHONE_FRAMES_LampRoom 3 --scenes ${CMAKE_CURRENT_LIST_DIR}/fixtures/phone --scene LampRoom)
+foreach(scene OpeningScene MainScene LookRoom LampRoom)
+  add_window_test(phone_gles_matches_gl_${scene}
+    COMMAND ${PHONE_TEST_DIR}/compare_contexts.sh
+            $<TARGET_FILE:zephtara> $<TARGET_FILE:screenshot_diff> ${CMAKE_CURRENT_BINARY_DIR}/gles-screenshots/${scene}
+            ${PHONE_FRAMES_${scene}}
+    PASS "drawing with OpenGL ES 3.*of the pixels beyond.*exit status 0")
+endforeach()
+# Played on OpenGL ES: from the title into the game scene, by the player's taps.
+add_window_test(phone_gles_plays_from_title
+  COMMAND $<TARGET_FILE:zephtara> --gles --windowed 270x480 --scenes ${ZEPH_SOURCE_DIR}/scenes
+          --script ${CMAKE_CURRENT_LIST_DIR}/scenarios/main/from_title.scn
+  PASS "drawing with OpenGL ES 3.*from_title.scn: passed")

@@ -35,14 +35,9 @@ foreach(entry IN LISTS SETPIECES_BAD_DATA)
 endforeach()
 
 # The set pieces seen working in the window: a few scenarios played visibly.
-if(DESKTOP_PLAY)
-  foreach(script elevator_ride warp awaiting_movers scatter)
-    add_test(NAME setpieces_desktop_${script}
-      COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES}
-              --assets ${ZEPH_FIXTURE_ASSETS})
-    set_tests_properties(setpieces_desktop_${script} PROPERTIES
-      PASS_REGULAR_EXPRESSION "${script}.scn: passed"
-      ENVIRONMENT "${DESKTOP_PLAY_ENVIRONMENT}"
-      TIMEOUT 300)
-  endforeach()
-endif()
+foreach(script elevator_ride warp awaiting_movers scatter)
+  add_window_test(setpieces_desktop_${script}
+    COMMAND ${DESKTOP_PLAY} ${SETPIECES_SCRIPTS}/${script}.scn --scenes ${SETPIECES_FIXTURES}
+            --assets ${ZEPH_FIXTURE_ASSETS}
+    PASS "${script}.scn: passed")
+endforeach()
