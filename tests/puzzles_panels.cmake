@@ -25,11 +25,5 @@ set(PANELS_LOAD_ERRORS
   "souko_points|BadPanels.yaml:28: Souko: Points has 3 markers for the 4 cells"
   "souko_goals|BadPanels.yaml:28: Souko: Box_N has 2 boxes for the 1 goals of Seikai_N"
   "souko_cells|BadPanels.yaml:28: Souko: Kabe_N holds cell 4, outside the 2 x 2 grid")
-foreach(entry IN LISTS PANELS_LOAD_ERRORS)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
-  math(EXPR start "${bar} + 1")
-  string(SUBSTRING "${entry}" ${start} -1 message)
-  add_scenario_test(puzzles_panels_checked_${name} ${PANELS_SCRIPTS}/bad_panels.scn
-    SCENES ${PANELS_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet FAILS_WITH "${message}")
-endforeach()
+add_failing_scenarios(puzzles_panels_checked ${PANELS_SCRIPTS}/bad_panels.scn CASES ${PANELS_LOAD_ERRORS}
+  RUN SCENES ${PANELS_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet)

@@ -61,3 +61,17 @@ function(add_scenarios_in_every_order prefix dir)
     endforeach()
   endforeach()
 endfunction()
+
+# Registers PREFIX_NAME for each "NAME|MESSAGE" of CASES: SCRIPT, run with the
+# RUN arguments of add_scenario_test, fails with MESSAGE (a table of faulty
+# scene data, each fault reported on its own).
+function(add_failing_scenarios prefix script)
+  cmake_parse_arguments(PARSE_ARGV 2 S "" "" "CASES;RUN")
+  foreach(entry IN LISTS S_CASES)
+    string(FIND "${entry}" "|" bar)
+    string(SUBSTRING "${entry}" 0 ${bar} name)
+    math(EXPR start "${bar} + 1")
+    string(SUBSTRING "${entry}" ${start} -1 message)
+    add_scenario_test(${prefix}_${name} ${script} ${S_RUN} FAILS_WITH "${message}")
+  endforeach()
+endfunction()

@@ -25,14 +25,8 @@ set(SETPIECES_BAD_DATA
   "warp_mechanism|BadSetPieces.yaml:23: Warp: SystemDone_Obj carries no System_Item_Open"
   "mover_awaited|BadSetPieces.yaml:27: Mover: System_Item_OpenChecks entry 1 carries no System_Item_Open"
   "correction_mechanism|BadSetPieces.yaml:29: Fix: targetSystemObj carries no System_Item_Open")
-foreach(entry IN LISTS SETPIECES_BAD_DATA)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
-  math(EXPR start "${bar} + 1")
-  string(SUBSTRING "${entry}" ${start} -1 message)
-  add_scenario_test(setpieces_checked_${name} ${SETPIECES_SCRIPTS}/bad_scene_data.scn
-    SCENES ${SETPIECES_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet FAILS_WITH "${message}")
-endforeach()
+add_failing_scenarios(setpieces_checked ${SETPIECES_SCRIPTS}/bad_scene_data.scn CASES ${SETPIECES_BAD_DATA}
+  RUN SCENES ${SETPIECES_FIXTURES} ASSETS ${ZEPH_FIXTURE_ASSETS} --quiet)
 
 # The set pieces seen working in the window: a few scenarios played visibly.
 foreach(script elevator_ride warp awaiting_movers scatter)
